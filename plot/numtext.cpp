@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/numtext.h"
 
 #include <charconv>

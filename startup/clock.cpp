@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "startup/clock.h"
 
 #include <limits>
