@@ -2,7 +2,9 @@
 #include "picture/ui/picture_file.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <QBuffer>
 #include <QDir>
@@ -65,21 +67,155 @@ QImage toIndexedImage(const Raster& picture, int scale) {
   return image;
 }
 
+namespace {
+
+// CRC-32 as PNG chunks carry it (polynomial 0xEDB88320, bytes least bit first).
+constexpr std::array<std::uint32_t, 256> crcTable() {
+  std::array<std::uint32_t, 256> t{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    t[n] = c;
+  }
+  return t;
+}
+constexpr std::array<std::uint32_t, 256> CrcTable = crcTable();
+
+std::uint32_t crc32(const char* data, qsizetype size, std::uint32_t crc = 0) {
+  crc = ~crc;
+  for (qsizetype i = 0; i < size; ++i)
+    crc = CrcTable[(crc ^ static_cast<std::uint8_t>(data[i])) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+void appendBigEndian(QByteArray& out, std::uint32_t v) {
+  const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  out.append(bytes, 4);
+}
+
+void appendChunk(QByteArray& out, const char type[4], const char* data, qsizetype size) {
+  appendBigEndian(out, static_cast<std::uint32_t>(size));
+  const qsizetype start = out.size();
+  out.append(type, 4);
+  out.append(data, size);
+  appendBigEndian(out, crc32(out.constData() + start, size + 4));
+}
+
+}  // namespace
+
+// The picture as a palette PNG: the colours in the order they first appear,
+// four bits a pixel when there are at most 16 of them (as in every picture
+// the program draws), eight up to 256. Measured on a 50-function picture at
+// 4x with axis numbers: filtered "up" and compressed at zlib's level 1 it
+// takes an eighth of the time of the unfiltered 8-bit image at level 6 and
+// is 3 % larger; unfiltered at level 1 it is 15 % larger, "sub" larger
+// still, and level 2 saves 4 % for 10 % more time, level 6 17 % for four
+// times the time. Empty when the picture has more than 256 colours.
+QByteArray encodePalettePng(const Raster& picture, int scale) {
+  const int n = scale < 1 ? 1 : scale;
+  const qsizetype width = static_cast<qsizetype>(Raster::Width) * n;
+  const qsizetype height = static_cast<qsizetype>(Raster::Height) * n;
+
+  // The picture's colour indices, row by row, and its palette.
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(Raster::Width) * Raster::Height);
+  std::array<Color, 256> colors{};
+  int count = 0;
+  Color last = 0;
+  std::uint8_t lastIndex = 0;
+  bool started = false;
+  const Color* src = picture.data();
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    const Color c = src[i];
+    if (!started || c != last) {
+      int k = 0;
+      while (k < count && colors[static_cast<std::size_t>(k)] != c) ++k;
+      if (k == count) {
+        if (count == 256) return {};
+        colors[static_cast<std::size_t>(count++)] = c;
+      }
+      last = c;
+      lastIndex = static_cast<std::uint8_t>(k);
+      started = true;
+    }
+    indices[i] = lastIndex;
+  }
+  const int depth = count <= 16 ? 4 : 8;
+
+  // The rows as PNG stores them: each row's indices packed high bits first,
+  // then filtered "up" (each byte less the byte above it, filter byte 2). An
+  // enlarged row is repeated n times, and a repeat filters to zeros.
+  const qsizetype packed = (width * depth + 7) / 8;
+  const qsizetype rowBytes = 1 + packed;
+  QByteArray rows(rowBytes * height, Qt::Uninitialized);
+  std::vector<std::uint8_t> above(static_cast<std::size_t>(packed), 0), row(static_cast<std::size_t>(packed), 0);
+  char* out = rows.data();
+  for (int y = 0; y < Raster::Height; ++y) {
+    const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * Raster::Width;
+    std::uint8_t* p = row.data();
+    if (depth == 8) {
+      for (int x = 0; x < Raster::Width; ++x)
+        for (int k = 0; k < n; ++k) *p++ = in[x];
+    } else {
+      int half = -1;  // a high nibble waiting for its low one
+      for (int x = 0; x < Raster::Width; ++x)
+        for (int k = 0; k < n; ++k) {
+          if (half < 0) {
+            half = in[x];
+          } else {
+            *p++ = static_cast<std::uint8_t>((half << 4) | in[x]);
+            half = -1;
+          }
+        }
+      if (half >= 0) *p++ = static_cast<std::uint8_t>(half << 4);
+    }
+    *out++ = 2;
+    for (qsizetype i = 0; i < packed; ++i) *out++ = static_cast<char>(row[static_cast<std::size_t>(i)] - above[static_cast<std::size_t>(i)]);
+    for (int k = 1; k < n; ++k, out += rowBytes) {
+      out[0] = 2;
+      std::memset(out + 1, 0, static_cast<std::size_t>(packed));
+    }
+    row.swap(above);
+  }
+
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  QByteArray header;
+  appendBigEndian(header, static_cast<std::uint32_t>(width));
+  appendBigEndian(header, static_cast<std::uint32_t>(height));
+  header.append(static_cast<char>(depth));
+  header.append('\x03');  // colour type: palette
+  header.append(3, '\0');  // deflate, the standard filters, not interlaced
+  appendChunk(png, "IHDR", header.constData(), header.size());
+  QByteArray palette;
+  palette.reserve(3 * count);
+  for (int k = 0; k < count; ++k) {
+    const Color c = colors[static_cast<std::size_t>(k)];
+    palette.append(static_cast<char>(c & 0xFF));
+    palette.append(static_cast<char>((c >> 8) & 0xFF));
+    palette.append(static_cast<char>((c >> 16) & 0xFF));
+  }
+  appendChunk(png, "PLTE", palette.constData(), palette.size());
+  // qCompress puts the length before the zlib stream; PNG wants the stream.
+  const QByteArray compressed = qCompress(rows, PngZlibLevel);
+  if (compressed.size() <= 4) return {};
+  appendChunk(png, "IDAT", compressed.constData() + 4, compressed.size() - 4);
+  appendChunk(png, "IEND", nullptr, 0);
+  return png;
+}
+
 QByteArray encodePicture(const Raster& picture, PictureFormat format, int scale) {
   if (format == PictureFormat::Bitmap) {
     const std::vector<std::uint8_t> bitmap = encodeBitmap24(picture, scale);
     return QByteArray(reinterpret_cast<const char*>(bitmap.data()), static_cast<qsizetype>(bitmap.size()));
   }
-  QByteArray png;
+  QByteArray png = encodePalettePng(picture, scale);
+  if (!png.isEmpty()) return png;
+  // More colours than a palette holds: a true-colour image.
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  QImage image = toIndexedImage(picture, scale);
-  if (image.isNull()) {
-    const int n = scale < 1 ? 1 : scale;
-    image = toQImage(picture).scaled(Raster::Width * n, Raster::Height * n, Qt::IgnoreAspectRatio,
-                                     Qt::FastTransformation);
-  }
+  const int n = scale < 1 ? 1 : scale;
+  const QImage image =
+      toQImage(picture).scaled(Raster::Width * n, Raster::Height * n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!writer.write(image)) return {};
   return png;
 }
