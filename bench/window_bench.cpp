@@ -19,14 +19,14 @@
 #include "app/ui/application.h"
 #include "bench/bench_program.h"
 #include "bench/bench_tables.h"
-#include "functionsets/ui/tbetoltesablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
-#include "main/ui/tfoablak.h"
+#include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/save_load_window.h"
+#include "main/ui/main_window.h"
 #include "picture/ui/picture_widget.h"
 #include "platform/files.h"
 #include "common/ui/ui_support.h"
 #include "startup/clock.h"
-#include "startup/ui/tinduloablak.h"
+#include "startup/ui/splash_window.h"
 #include "tests/support/fake_startup.h"
 #include "tests/support/sample_sets.h"
 
@@ -50,7 +50,7 @@ struct Program {
   testing::FakeClockStore store;
   testing::FakeClockMeter meter;
   std::unique_ptr<ui::GrafolinApp> app;
-  ui::Tfoablak* main = nullptr;
+  ui::MainWindow* main = nullptr;
   ui::PictureWidget* picture = nullptr;
   QAction* plot = nullptr;  // F5
   int messages = 0;
@@ -162,7 +162,7 @@ void BM_LoadSet(benchmark::State& state) {
     state.SkipWithError("the set file cannot be written");
     return;
   }
-  ui::Ttoltmentablak& window = p->app->saveLoadWindow();
+  ui::SaveLoadWindow& window = p->app->saveLoadWindow();
   window.openDialog = [path] { return path; };
   window.open();
   auto* load = window.findChild<QPushButton*>(QStringLiteral("Button2"));

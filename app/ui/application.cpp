@@ -22,21 +22,21 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/keyboard_rules.h"
 #include "common/ui/window_lock.h"
-#include "functionlist/ui/tfuggvenyablak.h"
+#include "functionlist/ui/function_list_window.h"
 #include "functionsets/ui/load_windows.h"
-#include "functionsets/ui/tbetoltesablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/save_load_window.h"
 #include "help/information_windows.h"
-#include "help/ui/textraablak.h"
-#include "help/ui/tsugoablak.h"
-#include "main/ui/tfoablak.h"
+#include "help/ui/notes_window.h"
+#include "help/ui/help_window.h"
+#include "main/ui/main_window.h"
 #include "common/ui/ui_support.h"
-#include "settings/ui/tbeallitasablak.h"
-#include "settings/ui/tegyezoszinekablak.h"
-#include "settings/ui/tform9.h"
-#include "startup/ui/telsofuttatasablak.h"
-#include "startup/ui/tfelulbiralasablak.h"
-#include "startup/ui/tinduloablak.h"
+#include "settings/ui/settings_window.h"
+#include "settings/ui/matching_colours_window.h"
+#include "settings/ui/quick_view_window.h"
+#include "startup/ui/first_run_window.h"
+#include "startup/ui/clock_override_window.h"
+#include "startup/ui/splash_window.h"
 
 namespace graf::ui {
 
@@ -62,7 +62,7 @@ class SettingsFileReader : public SettingsReader {
 // The start-up's view of the windows.
 class StartupWindows : public StartupWindowsPort {
  public:
-  StartupWindows(Tfoablak& main, Tinduloablak& splash, Telsofuttatasablak& firstRun)
+  StartupWindows(MainWindow& main, SplashWindow& splash, FirstRunWindow& firstRun)
       : main_(main), splash_(splash), firstRun_(firstRun) {}
 
   void showMainWindow() override { main_.show(); }
@@ -85,15 +85,15 @@ class StartupWindows : public StartupWindowsPort {
   void finishSplash() override { splash_.finish(); }
 
  private:
-  Tfoablak& main_;
-  Tinduloablak& splash_;
-  Telsofuttatasablak& firstRun_;
+  MainWindow& main_;
+  SplashWindow& splash_;
+  FirstRunWindow& firstRun_;
 };
 
 // What the settings need of the main window and the function list window.
 class GrafolinApp::MainSettingsPort : public SettingsMainPort {
  public:
-  MainSettingsPort(Tfoablak& main, Tfuggvenyablak& list) : main_(main), list_(list) {}
+  MainSettingsPort(MainWindow& main, FunctionListWindow& list) : main_(main), list_(list) {}
   void setSwatchColors(Color linear, Color quadratic, Color quadratic2, Color absolute) override {
     main_.setSwatchColor(Kind::Linear, linear);
     main_.setSwatchColor(Kind::Quadratic, quadratic);
@@ -112,8 +112,8 @@ class GrafolinApp::MainSettingsPort : public SettingsMainPort {
   void runPlotCommand() override { main_.plot(); }
 
  private:
-  Tfoablak& main_;
-  Tfuggvenyablak& list_;
+  MainWindow& main_;
+  FunctionListWindow& list_;
 };
 
 GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
@@ -147,80 +147,80 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
   // The windows. Each is made after the windows it needs: the main window
   // first, the progress window before the save/load window, and the quick
   // view and the matching-colours warning before the settings window.
-  foablak_ = std::make_unique<Tfoablak>(commands_);
+  foablak_ = std::make_unique<MainWindow>(commands_);
   notifier_.setParentWindow(foablak_.get());
   commands_.setFaceColor(toColor(foablak_->palette().color(QPalette::Window)));
-  sugoablak_ = std::make_unique<Tsugoablak>();
-  extraablak_ = std::make_unique<Textraablak>(sugoablak_.get());
-  induloablak_ = std::make_unique<Tinduloablak>();
-  form9_ = std::make_unique<TForm9>();
-  egyezoszinekablak_ = std::make_unique<Tegyezoszinekablak>();
-  beallitasablak_ = std::make_unique<Tbeallitasablak>(state_, settingsState_, foablak_.get(), *form9_,
+  sugoablak_ = std::make_unique<HelpWindow>();
+  extraablak_ = std::make_unique<NotesWindow>(sugoablak_.get());
+  induloablak_ = std::make_unique<SplashWindow>();
+  form9_ = std::make_unique<QuickViewWindow>();
+  egyezoszinekablak_ = std::make_unique<MatchingColoursWindow>();
+  beallitasablak_ = std::make_unique<SettingsWindow>(state_, settingsState_, foablak_.get(), *form9_,
                                                       *egyezoszinekablak_, [this] { return clock_.CpuMhz; });
-  betoltesablak_ = std::make_unique<Tbetoltesablak>();
+  betoltesablak_ = std::make_unique<LoadProgressWindow>();
   toltmentablak_ =
-      std::make_unique<Ttoltmentablak>(commands_, loadSession_, setFiles_, *betoltesablak_, foablak_.get());
-  fuggvenyablak_ = std::make_unique<Tfuggvenyablak>(commands_);
-  elsofuttatasablak_ = std::make_unique<Telsofuttatasablak>(*clockCommands_);
-  felulbiralasablak_ = std::make_unique<Tfelulbiralasablak>(*clockCommands_, state_.settings, beallitasablak_.get());
+      std::make_unique<SaveLoadWindow>(commands_, loadSession_, setFiles_, *betoltesablak_, foablak_.get());
+  fuggvenyablak_ = std::make_unique<FunctionListWindow>(commands_);
+  elsofuttatasablak_ = std::make_unique<FirstRunWindow>(*clockCommands_);
+  felulbiralasablak_ = std::make_unique<ClockOverrideWindow>(*clockCommands_, state_.settings, beallitasablak_.get());
 
   // The start-up, driven by the splash's timer.
   settingsReader_ = std::make_unique<SettingsFileReader>(*this);
   startupWindows_ = std::make_unique<StartupWindows>(*foablak_, *induloablak_, *elsofuttatasablak_);
   startup_ = std::make_unique<Startup>(state_, clock_, store, *settingsReader_, *startupWindows_);
-  connect(induloablak_.get(), &Tinduloablak::activated, this, [this] { startup_->splashActivated(); });
-  connect(induloablak_.get(), &Tinduloablak::startupAttemptDue, this, &GrafolinApp::startupAttemptDue);
+  connect(induloablak_.get(), &SplashWindow::activated, this, [this] { startup_->splashActivated(); });
+  connect(induloablak_.get(), &SplashWindow::startupAttemptDue, this, &GrafolinApp::startupAttemptDue);
 
   loadWindows_ = std::make_unique<LoadWindows>(*toltmentablak_, *betoltesablak_);
   settingsFile_ = std::make_unique<graf::platform::SettingsFileStore>();
   mainSettingsPort_ = std::make_unique<MainSettingsPort>(*foablak_, *fuggvenyablak_);
   // Every activation of the main window applies and stores accepted settings.
-  connect(foablak_.get(), &Tfoablak::activated, this, [this] { MainWindowActivate(state_, settingsState_, settingsPorts()); });
+  connect(foablak_.get(), &MainWindow::activated, this, [this] { MainWindowActivate(state_, settingsState_, settingsPorts()); });
   // The windows exist after the core and subscribe to what it shows.
   commands_.setFunctionList(fuggvenyablak_.get());
   loadSession_.setWindows(loadWindows_.get());
 
   // The windows that the main window's menu opens. "Függvényablak mutatása"
   // stays checked while the function list is shown.
-  Tfuggvenyablak* list = fuggvenyablak_.get();
+  FunctionListWindow* list = fuggvenyablak_.get();
   // The list takes the keyboard focus as it comes forward; Escape in it gives
   // the focus back to the main window, and the list stays open.
-  connect(foablak_.get(), &Tfoablak::functionListRequested, list, [list] { showInFront(list); });
+  connect(foablak_.get(), &MainWindow::functionListRequested, list, [list] { showInFront(list); });
   onUnclaimedEscape(*list, [main = foablak_.get()] { showInFront(main); });
-  connect(list, &Tfuggvenyablak::visibilityChanged, foablak_.get(), &Tfoablak::setFunctionListChecked);
-  connect(foablak_.get(), &Tfoablak::settingsRequested, beallitasablak_.get(),
+  connect(list, &FunctionListWindow::visibilityChanged, foablak_.get(), &MainWindow::setFunctionListChecked);
+  connect(foablak_.get(), &MainWindow::settingsRequested, beallitasablak_.get(),
           [settings = beallitasablak_.get()] { showInFront(settings); });
-  connect(foablak_.get(), &Tfoablak::helpWindowRequested, sugoablak_.get(),
+  connect(foablak_.get(), &MainWindow::helpWindowRequested, sugoablak_.get(),
           [help = sugoablak_.get()] { showInFront(help); });
   // The save/load window locks the main window itself; the settings and help
   // windows are worked in alone too.
   lockWhileShown(*beallitasablak_, foablak_.get());
   lockWhileShown(*sugoablak_, foablak_.get());
-  connect(foablak_.get(), &Tfoablak::saveLoadRequested, toltmentablak_.get(), &Ttoltmentablak::open);
+  connect(foablak_.get(), &MainWindow::saveLoadRequested, toltmentablak_.get(), &SaveLoadWindow::open);
 
   // The help window and its notes report to both of them together. Each
   // connection lives only while both windows do: it goes with its sender and
   // with the other window.
   information_ = std::make_unique<graf::InformationWindows>(*sugoablak_, *extraablak_);
   graf::InformationWindows* info = information_.get();
-  connect(sugoablak_.get(), &Tsugoablak::okPressed, extraablak_.get(), [info] { info->okPressed(); });
-  connect(sugoablak_.get(), &Tsugoablak::dotPressed, extraablak_.get(), [info] { info->dotPressed(); });
-  connect(sugoablak_.get(), &Tsugoablak::closed, extraablak_.get(), [info] { info->helpClosed(); });
-  connect(extraablak_.get(), &Textraablak::okePressed, sugoablak_.get(), [info] { info->okePressed(); });
+  connect(sugoablak_.get(), &HelpWindow::okPressed, extraablak_.get(), [info] { info->okPressed(); });
+  connect(sugoablak_.get(), &HelpWindow::dotPressed, extraablak_.get(), [info] { info->dotPressed(); });
+  connect(sugoablak_.get(), &HelpWindow::closed, extraablak_.get(), [info] { info->helpClosed(); });
+  connect(extraablak_.get(), &NotesWindow::okePressed, sugoablak_.get(), [info] { info->okePressed(); });
   // While the notes are shown, the help window behind them is see-through and
   // cannot be used.
   lockWhileShown(*extraablak_, sugoablak_.get(), graf::kBehindNotesOpacity);
 
   // The context menus' "Súgó" opens the help file at the window's topic.
-  connect(foablak_.get(), &Tfoablak::helpRequested, this, &GrafolinApp::openHelp);
-  connect(fuggvenyablak_.get(), &Tfuggvenyablak::helpRequested, this, &GrafolinApp::openHelp);
-  connect(toltmentablak_.get(), &Ttoltmentablak::helpRequested, this, &GrafolinApp::openHelp);
+  connect(foablak_.get(), &MainWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(fuggvenyablak_.get(), &FunctionListWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(toltmentablak_.get(), &SaveLoadWindow::helpRequested, this, &GrafolinApp::openHelp);
   // "Képes súgó" of the help window as well.
-  connect(sugoablak_.get(), &Tsugoablak::helpRequested, this, &GrafolinApp::openHelp);
-  connect(beallitasablak_.get(), &Tbeallitasablak::helpRequested, this, &GrafolinApp::openHelp);
+  connect(sugoablak_.get(), &HelpWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(beallitasablak_.get(), &SettingsWindow::helpRequested, this, &GrafolinApp::openHelp);
   // The settings window's clock controls.
-  connect(beallitasablak_.get(), &Tbeallitasablak::newProcessorRequested, this, &GrafolinApp::remeasureClock);
-  connect(beallitasablak_.get(), &Tbeallitasablak::clockOverrideRequested, this, &GrafolinApp::openClockOverride);
+  connect(beallitasablak_.get(), &SettingsWindow::newProcessorRequested, this, &GrafolinApp::remeasureClock);
+  connect(beallitasablak_.get(), &SettingsWindow::clockOverrideRequested, this, &GrafolinApp::openClockOverride);
 
   // Screen readers name and describe the controls by their hints, and hear
   // every window as a window, named by its caption.
@@ -238,7 +238,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
   qApp->installEventFilter(this);
 
   // Closing the main window ends the program, whatever other window is open.
-  connect(foablak_.get(), &Tfoablak::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  connect(foablak_.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   // The splash is up from the start, over the main window, which appears as
   // the event loop starts; the main window stays disabled until the
   // splash's timer has completed the start-up.

@@ -37,18 +37,18 @@ namespace graf::ui {
 class KeyboardRules;
 class LoadWindows;
 class StartupWindows;
-class TForm9;
-class Tbeallitasablak;
-class Tbetoltesablak;
-class Tegyezoszinekablak;
-class Telsofuttatasablak;
-class Textraablak;
-class Tfelulbiralasablak;
-class Tfoablak;
-class Tfuggvenyablak;
-class Tinduloablak;
-class Tsugoablak;
-class Ttoltmentablak;
+class QuickViewWindow;
+class SettingsWindow;
+class LoadProgressWindow;
+class MatchingColoursWindow;
+class FirstRunWindow;
+class NotesWindow;
+class ClockOverrideWindow;
+class MainWindow;
+class FunctionListWindow;
+class SplashWindow;
+class HelpWindow;
+class SaveLoadWindow;
 
 // Where the clock is kept and how it is measured; the program's own store
 // and cycle counter where a test gives none.
@@ -72,18 +72,18 @@ class GrafolinApp : public QObject {
   Startup& startup() { return *startup_; }
   ClockCommands& clockCommands() { return *clockCommands_; }
 
-  Tfoablak& mainWindow() { return *foablak_; }
-  Tsugoablak& helpWindow() { return *sugoablak_; }
-  Textraablak& notesWindow() { return *extraablak_; }
-  Tinduloablak& splashWindow() { return *induloablak_; }
-  Tbeallitasablak& settingsWindow() { return *beallitasablak_; }
-  Ttoltmentablak& saveLoadWindow() { return *toltmentablak_; }
-  Tbetoltesablak& progressWindow() { return *betoltesablak_; }
-  Tfuggvenyablak& functionListWindow() { return *fuggvenyablak_; }
-  TForm9& quickViewWindow() { return *form9_; }
-  Telsofuttatasablak& firstRunWindow() { return *elsofuttatasablak_; }
-  Tfelulbiralasablak& clockOverrideWindow() { return *felulbiralasablak_; }
-  Tegyezoszinekablak& matchingColoursWindow() { return *egyezoszinekablak_; }
+  MainWindow& mainWindow() { return *foablak_; }
+  HelpWindow& helpWindow() { return *sugoablak_; }
+  NotesWindow& notesWindow() { return *extraablak_; }
+  SplashWindow& splashWindow() { return *induloablak_; }
+  SettingsWindow& settingsWindow() { return *beallitasablak_; }
+  SaveLoadWindow& saveLoadWindow() { return *toltmentablak_; }
+  LoadProgressWindow& progressWindow() { return *betoltesablak_; }
+  FunctionListWindow& functionListWindow() { return *fuggvenyablak_; }
+  QuickViewWindow& quickViewWindow() { return *form9_; }
+  FirstRunWindow& firstRunWindow() { return *elsofuttatasablak_; }
+  ClockOverrideWindow& clockOverrideWindow() { return *felulbiralasablak_; }
+  MatchingColoursWindow& matchingColoursWindow() { return *egyezoszinekablak_; }
 
   // Where "Súgó" of a context menu and "Képes súgó" go; tests replace it. By default the
   // help viewer opens the help file at the topic.
@@ -144,18 +144,18 @@ class GrafolinApp : public QObject {
   // The help window and its notes window together; it outlives both.
   std::unique_ptr<graf::InformationWindows> information_;
 
-  std::unique_ptr<Tfoablak> foablak_;
-  std::unique_ptr<Tsugoablak> sugoablak_;
-  std::unique_ptr<Textraablak> extraablak_;
-  std::unique_ptr<Tinduloablak> induloablak_;
-  std::unique_ptr<Tbeallitasablak> beallitasablak_;
-  std::unique_ptr<Ttoltmentablak> toltmentablak_;
-  std::unique_ptr<Tbetoltesablak> betoltesablak_;
-  std::unique_ptr<Tfuggvenyablak> fuggvenyablak_;
-  std::unique_ptr<TForm9> form9_;
-  std::unique_ptr<Telsofuttatasablak> elsofuttatasablak_;
-  std::unique_ptr<Tfelulbiralasablak> felulbiralasablak_;
-  std::unique_ptr<Tegyezoszinekablak> egyezoszinekablak_;
+  std::unique_ptr<MainWindow> foablak_;
+  std::unique_ptr<HelpWindow> sugoablak_;
+  std::unique_ptr<NotesWindow> extraablak_;
+  std::unique_ptr<SplashWindow> induloablak_;
+  std::unique_ptr<SettingsWindow> beallitasablak_;
+  std::unique_ptr<SaveLoadWindow> toltmentablak_;
+  std::unique_ptr<LoadProgressWindow> betoltesablak_;
+  std::unique_ptr<FunctionListWindow> fuggvenyablak_;
+  std::unique_ptr<QuickViewWindow> form9_;
+  std::unique_ptr<FirstRunWindow> elsofuttatasablak_;
+  std::unique_ptr<ClockOverrideWindow> felulbiralasablak_;
+  std::unique_ptr<MatchingColoursWindow> egyezoszinekablak_;
   std::unique_ptr<LoadWindows> loadWindows_;
   std::unique_ptr<graf::platform::SettingsFileStore> settingsFile_;
   std::unique_ptr<MainSettingsPort> mainSettingsPort_;

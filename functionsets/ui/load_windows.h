@@ -4,15 +4,15 @@
 // the commands reach them (graf::LoadPort).
 #include <string>
 
-#include "functionsets/ui/tbetoltesablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/save_load_window.h"
 #include "functionsets/load_session.h"
 
 namespace graf::ui {
 
 class LoadWindows : public graf::LoadPort {
  public:
-  LoadWindows(Ttoltmentablak& saveLoad, Tbetoltesablak& progress) : saveLoad_(saveLoad), progress_(progress) {}
+  LoadWindows(SaveLoadWindow& saveLoad, LoadProgressWindow& progress) : saveLoad_(saveLoad), progress_(progress) {}
 
   void setLoadStatus(const std::string& text) override { saveLoad_.setLoadStatus(QString::fromStdString(text)); }
   void showProgressWindow() override {
@@ -27,8 +27,8 @@ class LoadWindows : public graf::LoadPort {
   void setProgressPosition(int position) override { progress_.setProgressPosition(position); }
 
  private:
-  Ttoltmentablak& saveLoad_;
-  Tbetoltesablak& progress_;
+  SaveLoadWindow& saveLoad_;
+  LoadProgressWindow& progress_;
 };
 
 }  // namespace graf::ui

@@ -12,12 +12,12 @@
 
 #include "common/ui/accessibility.h"
 #include "common/ui/ui_support.h"
-#include "functionsets/ui/ttoltmentablak.h"
-#include "help/ui/tsugoablak.h"
-#include "startup/ui/telsofuttatasablak.h"
-#include "settings/ui/tbeallitasablak.h"
+#include "functionsets/ui/save_load_window.h"
+#include "help/ui/help_window.h"
+#include "startup/ui/first_run_window.h"
+#include "settings/ui/settings_window.h"
 
-#include "functionlist/ui/tfuggvenyablak.h"
+#include "functionlist/ui/function_list_window.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {
@@ -152,7 +152,7 @@ TEST_F(Accessibility, TheFocusComesBackToItsControlWhenAWindowCloses) {
 }
 
 TEST_F(Accessibility, AHintLeavesTheStatusBarWithItsWindow) {
-  Ttoltmentablak& saveLoad = app->saveLoadWindow();
+  SaveLoadWindow& saveLoad = app->saveLoadWindow();
   key(Qt::Key_M, Qt::ControlModifier);
   ASSERT_TRUE(saveLoad.isVisible());
   auto* check = saveLoad.findChild<QWidget*>(QStringLiteral("CheckBox1"));

@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionsets/ui/save_load_window.h"
 #include "platform/clock_store.h"
 #include "settings/settings_record.h"
 #include "tests/gui/gui_fixture.h"
@@ -53,7 +53,7 @@ class CommandLineExport : public GuiTest {
   // Loads a set file through the save/load window and acknowledges it.
   void loadInWindow(const QString& name) {
     key(Qt::Key_M, Qt::ControlModifier);
-    Ttoltmentablak& window = app->saveLoadWindow();
+    SaveLoadWindow& window = app->saveLoadWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.openDialog = [name] { return QDir::current().absoluteFilePath(name); };
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);

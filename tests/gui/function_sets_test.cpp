@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "functionlist/ui/tfuggvenyablak.h"
-#include "functionsets/ui/tbetoltesablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionlist/ui/function_list_window.h"
+#include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/save_load_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/sample_sets.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 class FunctionSets : public GuiTest {
  protected:
-  Ttoltmentablak& window() { return app->saveLoadWindow(); }
+  SaveLoadWindow& window() { return app->saveLoadWindow(); }
   void openWindow() {
     key(Qt::Key_M, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -133,7 +133,7 @@ TEST_F(FunctionSets, TheProgressBarIsPaintedAtTheScreensPaceAndShowsItsLastPosit
     EXPECT_EQ(paints.positions.back(), c.last);
     // One paint a frame, one or two when a message box lets the event loop
     // run, and the last position.
-    EXPECT_LE(static_cast<qint64>(paints.positions.size()), 3 + ms / ui::Tbetoltesablak::FrameMs)
+    EXPECT_LE(static_cast<qint64>(paints.positions.size()), 3 + ms / ui::LoadProgressWindow::FrameMs)
         << "in " << ms << " ms";
     if (c.maximum) {
       EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Information", "Függvényábrázolási maximum elérve!",

@@ -20,28 +20,28 @@
 
 #include "app/ui/application.h"
 #include "picture/ui/picture_widget.h"
-#include "main/ui/tfoablak.h"
+#include "main/ui/main_window.h"
 #include "common/ui/ui_support.h"
 #include "startup/clock.h"
-#include "startup/ui/tinduloablak.h"
+#include "startup/ui/splash_window.h"
 #include "tests/gui/message_boxes.h"
 #include "tests/support/fake_startup.h"
 
 namespace graf::testing {
 
 // The program's windows, by their own names.
-using graf::ui::TForm9;
-using graf::ui::Tbeallitasablak;
-using graf::ui::Tbetoltesablak;
-using graf::ui::Tegyezoszinekablak;
-using graf::ui::Telsofuttatasablak;
-using graf::ui::Textraablak;
-using graf::ui::Tfelulbiralasablak;
-using graf::ui::Tfoablak;
-using graf::ui::Tfuggvenyablak;
-using graf::ui::Tinduloablak;
-using graf::ui::Tsugoablak;
-using graf::ui::Ttoltmentablak;
+using graf::ui::QuickViewWindow;
+using graf::ui::SettingsWindow;
+using graf::ui::LoadProgressWindow;
+using graf::ui::MatchingColoursWindow;
+using graf::ui::FirstRunWindow;
+using graf::ui::NotesWindow;
+using graf::ui::ClockOverrideWindow;
+using graf::ui::MainWindow;
+using graf::ui::FunctionListWindow;
+using graf::ui::SplashWindow;
+using graf::ui::HelpWindow;
+using graf::ui::SaveLoadWindow;
 
 // A running timer whose ticks come only from the test: its own ticks are
 // held back, so that a busy machine cannot slip one in between two checks.
@@ -147,7 +147,7 @@ class GuiTest : public ::testing::Test {
     int n = 0;
     for (int y = 0; y < Raster::Height; ++y)
       for (int x = 0; x < Raster::Width; ++x) {
-        const QPoint client(Tfoablak::PictureLeft + x, Tfoablak::PictureTop + y);
+        const QPoint client(MainWindow::PictureLeft + x, MainWindow::PictureTop + y);
         if (w->childAt(client) == picture() && shown.pixel(client) != rasterPixel(x, y)) ++n;
       }
     return n;
@@ -157,7 +157,7 @@ class GuiTest : public ::testing::Test {
   FakeClockStore clockStore;
   FakeClockMeter clockMeter;
   std::unique_ptr<ui::GrafolinApp> app;
-  Tfoablak* w = nullptr;
+  MainWindow* w = nullptr;
   MessageBoxAnswerer boxes;
 };
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "functionlist/ui/tfuggvenyablak.h"
+#include "functionlist/ui/function_list_window.h"
 #include "picture/ui/picture_file.h"
 #include "tests/gui/gui_fixture.h"
 

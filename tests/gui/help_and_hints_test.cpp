@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QMenu>
 
-#include "functionlist/ui/tfuggvenyablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionlist/ui/function_list_window.h"
+#include "functionsets/ui/save_load_window.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {
@@ -30,7 +30,7 @@ TEST_F(HelpAndHints, ContextMenusOpenTheirTopics) {
 
 TEST_F(HelpAndHints, HintsOfTheSaveLoadWindowGoToTheMainWindowsPanel) {
   key(Qt::Key_M, Qt::ControlModifier);
-  Ttoltmentablak& window = app->saveLoadWindow();
+  SaveLoadWindow& window = app->saveLoadWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QCheckBox* box = window.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
   ASSERT_NE(box, nullptr);

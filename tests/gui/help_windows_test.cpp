@@ -11,8 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "help/ui/textraablak.h"
-#include "help/ui/tsugoablak.h"
+#include "help/ui/notes_window.h"
+#include "help/ui/help_window.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {
@@ -36,8 +36,8 @@ bool centredOnScreen(const QWidget& window) {
 
 class HelpWindows : public GuiTest {
  public:
-  Tsugoablak& help() { return app->helpWindow(); }
-  Textraablak& notes() { return app->notesWindow(); }
+  HelpWindow& help() { return app->helpWindow(); }
+  NotesWindow& notes() { return app->notesWindow(); }
 
   void openHelp() {
     key(Qt::Key_F1);
@@ -145,12 +145,12 @@ TEST_F(HelpWindows, EveryPageShowsItsLinesFromTopToBottom) {
 TEST_F(HelpWindows, HistoryAndSettingsAreReadOnlyTextsThatScroll) {
   struct Case {
     int page;
-    QPlainTextEdit* Tsugoablak::*text;
+    QPlainTextEdit* HelpWindow::*text;
     QStringList mentions;
   };
   const Case cases[] = {
-      {1, &Tsugoablak::History, {"1.0 (2004. április)", "nagyítás", "bitkép", "50 függvény", "gyorsnézet", "5.2"}},
-      {2, &Tsugoablak::Settings, {"pontosság", "segédvonal", "rács", "Alapbeállítások visszaállítása", "beallit.ini"}},
+      {1, &HelpWindow::History, {"1.0 (2004. április)", "nagyítás", "bitkép", "50 függvény", "gyorsnézet", "5.2"}},
+      {2, &HelpWindow::Settings, {"pontosság", "segédvonal", "rács", "Alapbeállítások visszaállítása", "beallit.ini"}},
   };
   openHelp();
   for (const Case& c : cases) {
@@ -189,7 +189,7 @@ TEST_F(HelpWindows, MarksSitInTheGapsOfTheirLines) {
     // What a screen reader reads for the line.
     QString spoken;
   };
-  Tsugoablak& h = help();
+  HelpWindow& h = help();
   const Case cases[] = {
       {"ax²", h.Square1, h.pageLines(0)[2], "- Másodfokú: ax", "   ", true, "- Másodfokú: ax²+bx+c"},
       {"a(x-b)²", h.Square2, h.pageLines(0)[3], "- Másodfokú 2: a(x-b)", "    ", true, "- Másodfokú 2: a(x-b)²+c"},
@@ -255,13 +255,13 @@ TEST_F(HelpWindows, AnyMouseButtonOnTheDotOpensTheNotesOverADimmedHelpWindow) {
 TEST_F(HelpWindows, EveryWayOfClosingTheNotesLeavesTheHelpWindowOpaqueAndUsable) {
   struct Case {
     const char* name;
-    std::function<void(Textraablak&)> close;
+    std::function<void(NotesWindow&)> close;
   };
   const Case cases[] = {
-      {"OKÉ", [](Textraablak& n) { QTest::mouseClick(n.Button1, Qt::LeftButton); }},
-      {"OKÉ from the keyboard", [](Textraablak& n) { QTest::keyClick(n.Button1, Qt::Key_Space); }},
-      {"Escape", [](Textraablak& n) { QTest::keyClick(&n, Qt::Key_Escape); }},
-      {"the window manager", [](Textraablak& n) { n.close(); }},
+      {"OKÉ", [](NotesWindow& n) { QTest::mouseClick(n.Button1, Qt::LeftButton); }},
+      {"OKÉ from the keyboard", [](NotesWindow& n) { QTest::keyClick(n.Button1, Qt::Key_Space); }},
+      {"Escape", [](NotesWindow& n) { QTest::keyClick(&n, Qt::Key_Escape); }},
+      {"the window manager", [](NotesWindow& n) { n.close(); }},
   };
   openHelp();
   for (const Case& c : cases) {
@@ -296,7 +296,7 @@ TEST_F(HelpWindows, OkOfTheHelpWindowClosesTheNotesToo) {
 TEST_F(HelpWindows, TheNotesWindowShowsItsGreetingPicturesAndNotes) {
   openHelp();
   pressDot();
-  Textraablak& n = notes();
+  NotesWindow& n = notes();
   EXPECT_EQ(n.windowTitle(), "Megjegyzések");
   EXPECT_EQ(n.size(), QSize(313, 385));
   EXPECT_FALSE(n.windowFlags() & kTitleBarButtons);

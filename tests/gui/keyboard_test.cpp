@@ -9,17 +9,17 @@
 #include <functional>
 
 #include "common/ui/window_lock.h"
-#include "functionlist/ui/tfuggvenyablak.h"
-#include "functionsets/ui/tbetoltesablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
-#include "help/ui/textraablak.h"
-#include "help/ui/tsugoablak.h"
+#include "functionlist/ui/function_list_window.h"
+#include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/save_load_window.h"
+#include "help/ui/notes_window.h"
+#include "help/ui/help_window.h"
 #include "picture/ui/picture_dialog.h"
-#include "settings/ui/tbeallitasablak.h"
-#include "settings/ui/tegyezoszinekablak.h"
+#include "settings/ui/settings_window.h"
+#include "settings/ui/matching_colours_window.h"
 #include "startup/clock.h"
-#include "startup/ui/telsofuttatasablak.h"
-#include "startup/ui/tfelulbiralasablak.h"
+#include "startup/ui/first_run_window.h"
+#include "startup/ui/clock_override_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/program_run.h"
 #include "tests/support/sample_sets.h"
@@ -78,7 +78,7 @@ class Keyboard : public GuiTest {
   // warning comes up over the settings window.
   void openMatchingColours() {
     openSettings();
-    Tbeallitasablak& settings = app->settingsWindow();
+    SettingsWindow& settings = app->settingsWindow();
     settings.askColor = [](Setting, const QColor&) -> std::optional<QColor> { return QColor(255, 255, 255); };
     settings.PageControl1->setCurrentIndex(1);
     QTest::mouseClick(settings.customButton(Setting::Grid), Qt::LeftButton);
@@ -273,7 +273,7 @@ class KeyboardAfterFullLoad : public Keyboard {
 
 TEST_F(KeyboardAfterFullLoad, CtrlSWorksAfterTheMaximumBoxOfALoadInTheSaveLoadWindow) {
   openSaveLoad();
-  Ttoltmentablak& window = app->saveLoadWindow();
+  SaveLoadWindow& window = app->saveLoadWindow();
   window.openDialog = [] { return QDir::current().absoluteFilePath(QStringLiteral("otven.fv")); };
   pressOnFocused(buttonOf(window, "Button2"), Qt::Key_Return);  // "Tölt"
   expectMaximumBox();

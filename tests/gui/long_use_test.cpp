@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "functionsets/ui/ttoltmentablak.h"
-#include "settings/ui/tbeallitasablak.h"
+#include "functionsets/ui/save_load_window.h"
+#include "settings/ui/settings_window.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {
@@ -40,7 +40,7 @@ class LongUse : public GuiTest {
     key(Qt::Key_F5);
   }
   void saveAndLoad() {
-    Ttoltmentablak& window = app->saveLoadWindow();
+    SaveLoadWindow& window = app->saveLoadWindow();
     QFile::remove("fuggvenyek1.fv");
     key(Qt::Key_M, Qt::ControlModifier);
     press(window, "Button1");  // "Ment", automatic name
@@ -51,7 +51,7 @@ class LongUse : public GuiTest {
     press(window, "Button4");  // "Betöltés OK"
   }
   void settingsOk() {
-    Tbeallitasablak& s = app->settingsWindow();
+    SettingsWindow& s = app->settingsWindow();
     key(Qt::Key_F2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     QTest::mouseClick(s.SpeedButton1, Qt::LeftButton);

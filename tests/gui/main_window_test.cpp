@@ -17,18 +17,18 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "functionlist/ui/tfuggvenyablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
-#include "help/ui/tsugoablak.h"
-#include "settings/ui/tbeallitasablak.h"
+#include "functionlist/ui/function_list_window.h"
+#include "functionsets/ui/save_load_window.h"
+#include "help/ui/help_window.h"
+#include "settings/ui/settings_window.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {
 namespace {
 
-using MainWindow = GuiTest;
+using MainWindowTest = GuiTest;
 
-TEST_F(MainWindow, StartsWithTwelveWindowsOfWhichOnlyTheMainWindowShows) {
+TEST_F(MainWindowTest, StartsWithTwelveWindowsOfWhichOnlyTheMainWindowShows) {
   EXPECT_EQ(QApplication::applicationName(), "Grafolin");
   EXPECT_EQ(QApplication::applicationDisplayName(), "Grafolin");
   EXPECT_EQ(QApplication::organizationName(), "Velmora");
@@ -51,7 +51,7 @@ TEST_F(MainWindow, StartsWithTwelveWindowsOfWhichOnlyTheMainWindowShows) {
   ASSERT_EQ(windows.size(), expected.size());
   for (std::size_t i = 0; i < windows.size(); ++i) {
     SCOPED_TRACE(expected[i].first);
-    EXPECT_EQ(windows[i]->metaObject()->className(), std::string("graf::ui::") + expected[i].first);
+    EXPECT_EQ(windows[i]->objectName(), expected[i].first);
     EXPECT_EQ(windows[i]->windowTitle(), expected[i].second);
     EXPECT_TRUE(windows[i]->isWindow());
     EXPECT_EQ(windows[i]->isVisible(), i == 0);
@@ -78,7 +78,7 @@ TEST_F(MainWindow, StartsWithTwelveWindowsOfWhichOnlyTheMainWindowShows) {
   EXPECT_EQ(app->commands().faceColor(), ui::toColor(w->palette().color(QPalette::Window)));
 }
 
-TEST_F(MainWindow, ControlsSitAtTheirPlacesWithTheirCaptionsAndHints) {
+TEST_F(MainWindowTest, ControlsSitAtTheirPlacesWithTheirCaptionsAndHints) {
   struct Control {
     const char* name;
     QRect geometry;
@@ -141,7 +141,7 @@ TEST_F(MainWindow, ControlsSitAtTheirPlacesWithTheirCaptionsAndHints) {
   for (QWidget* child : w->findChildren<QWidget*>()) EXPECT_TRUE(child->toolTip().isEmpty());
 }
 
-TEST_F(MainWindow, TabOrderRunsThroughTheKindOptionsAndFieldsToThePlotButton) {
+TEST_F(MainWindowTest, TabOrderRunsThroughTheKindOptionsAndFieldsToThePlotButton) {
   const QWidget* order[] = {option("RadioButton1"), option("RadioButton2"), option("RadioButton3"),
                             option("RadioButton4"), edit("Edit1"),          edit("Edit2"),
                             edit("Edit3"),          button("Button1")};
@@ -158,7 +158,7 @@ TEST_F(MainWindow, TabOrderRunsThroughTheKindOptionsAndFieldsToThePlotButton) {
   }
 }
 
-TEST_F(MainWindow, ActionsCarryTheirCategoriesCaptionsHintsShortcutsAndMenuItems) {
+TEST_F(MainWindowTest, ActionsCarryTheirCategoriesCaptionsHintsShortcutsAndMenuItems) {
   struct Action {
     const char* name;
     const char* category;
@@ -221,7 +221,7 @@ TEST_F(MainWindow, ActionsCarryTheirCategoriesCaptionsHintsShortcutsAndMenuItems
   EXPECT_TRUE(w->action("Fvmutat")->isCheckable());
 }
 
-TEST_F(MainWindow, HintsOfControlsAndMenuItemsGoToTheFirstPanel) {
+TEST_F(MainWindowTest, HintsOfControlsAndMenuItemsGoToTheFirstPanel) {
   QTest::mouseMove(button("Button1"));
   EXPECT_EQ(panel(0), "Megmutatja a függvényt");
   QTest::mouseMove(edit("Edit1"));
@@ -245,12 +245,12 @@ TEST_F(MainWindow, HintsOfControlsAndMenuItemsGoToTheFirstPanel) {
   function->close();
 }
 
-TEST_F(MainWindow, TheDesktopKnowsTheWindowsByTheirMenuEntry) {
+TEST_F(MainWindowTest, TheDesktopKnowsTheWindowsByTheirMenuEntry) {
   // The name of the installed menu entry, without ".desktop".
   EXPECT_EQ(QGuiApplication::desktopFileName(), "hu.velmora.grafolin");
 }
 
-TEST_F(MainWindow, TheStatusBarIsOneForScreenReadersWithItsThreePanelsInPlace) {
+TEST_F(MainWindowTest, TheStatusBarIsOneForScreenReadersWithItsThreePanelsInPlace) {
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(control<QStatusBar>("StatusBar1"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->role(), QAccessible::StatusBar);
@@ -292,7 +292,7 @@ TEST_F(MainWindow, TheStatusBarIsOneForScreenReadersWithItsThreePanelsInPlace) {
   EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "Megmutatja a függvényt");
 }
 
-TEST_F(MainWindow, TypedFieldsArePlottedByF5AndByButton1) {
+TEST_F(MainWindowTest, TypedFieldsArePlottedByF5AndByButton1) {
   plot("2", "3");
   EXPECT_EQ(st().table.FunctionCount, 1);
   EXPECT_EQ(st().table.CoefA[1], 2.0);
@@ -314,7 +314,7 @@ TEST_F(MainWindow, TypedFieldsArePlottedByF5AndByButton1) {
   EXPECT_EQ(app->functionListWindow().rowCount(), 2);
 }
 
-TEST_F(MainWindow, KindShortcutsAndClicksSwitchTheCField) {
+TEST_F(MainWindowTest, KindShortcutsAndClicksSwitchTheCField) {
   const auto cEnabled = [this] { return edit("Edit3")->isEnabled() && label("Label3")->isEnabled(); };
   const auto cDisabled = [this] { return !edit("Edit3")->isEnabled() && !label("Label3")->isEnabled(); };
   key(Qt::Key_2, Qt::ControlModifier);
@@ -339,7 +339,7 @@ TEST_F(MainWindow, KindShortcutsAndClicksSwitchTheCField) {
   EXPECT_EQ(w->selectedKind(), Kind::Linear);
 }
 
-TEST_F(MainWindow, DeletingTheLastFunctionSelectsItsKindAndRefillsTheFields) {
+TEST_F(MainWindowTest, DeletingTheLastFunctionSelectsItsKindAndRefillsTheFields) {
   key(Qt::Key_2, Qt::ControlModifier);
   plot("1", "2", "3");
   key(Qt::Key_1, Qt::ControlModifier);
@@ -359,22 +359,22 @@ TEST_F(MainWindow, DeletingTheLastFunctionSelectsItsKindAndRefillsTheFields) {
   EXPECT_EQ(app->functionListWindow().rowCount(), 1);
 }
 
-TEST_F(MainWindow, RefusalsAndTheZoomButtonAnswerWithTheirMessageBoxes) {
+TEST_F(MainWindowTest, RefusalsAndTheZoomButtonAnswerWithTheirMessageBoxes) {
   struct Case {
     const char* name;
-    std::function<void(MainWindow*)> act;
+    std::function<void(MainWindowTest*)> act;
     SeenBox expected;
   };
   const Case cases[] = {
-      {"letters", [](MainWindow* t) { t->plot("1,5", "2"); },
+      {"letters", [](MainWindowTest* t) { t->plot("1,5", "2"); },
        box("Warning", "Betűkből nem lehet függvényt ábrázolni!", QMessageBox::Warning)},
-      {"nothing", [](MainWindow* t) { t->plot("", ""); },
+      {"nothing", [](MainWindowTest* t) { t->plot("", ""); },
        box("Warning", "A semmiből nem lehet függvényt ábrázolni!", QMessageBox::Warning)},
-      {"range", [](MainWindow* t) { t->plot("100.01", "1"); },
+      {"range", [](MainWindowTest* t) { t->plot("100.01", "1"); },
        box("Information", "Ezt még át kéne egyszer gondolni!", QMessageBox::Information)},
-      {"zoom without a plot", [](MainWindow* t) { QTest::mouseClick(t->button("BitBtn2"), Qt::LeftButton); },
+      {"zoom without a plot", [](MainWindowTest* t) { QTest::mouseClick(t->button("BitBtn2"), Qt::LeftButton); },
        box("Confirm", "Mit nagyítsak?", QMessageBox::Question)},
-      {"about", [](MainWindow* t) { t->w->action("Nevjegy")->trigger(); },
+      {"about", [](MainWindowTest* t) { t->w->action("Nevjegy")->trigger(); },
        box("Information", "Grafolin\n5.2-es verzió\nKészült: 2006. július - november", QMessageBox::Information)},
   };
   for (const Case& c : cases) {
@@ -392,7 +392,7 @@ TEST_F(MainWindow, RefusalsAndTheZoomButtonAnswerWithTheirMessageBoxes) {
 // A refused function is taken back and the fields refilled with the last
 // one: they show their texts from the start, minus sign included, and the
 // keyboard is where it was before the message box.
-TEST_F(MainWindow, RefilledFieldsShowTheirSignAndTheFocusComesBack) {
+TEST_F(MainWindowTest, RefilledFieldsShowTheirSignAndTheFocusComesBack) {
   plot("-20", "-100");
   typeFields("500", "1");
   edit("Edit2")->setFocus(Qt::OtherFocusReason);
@@ -407,7 +407,7 @@ TEST_F(MainWindow, RefilledFieldsShowTheirSignAndTheFocusComesBack) {
   EXPECT_EQ(QApplication::focusWidget(), edit("Edit2"));
 }
 
-TEST_F(MainWindow, WithSoundOnTheBeepComesBeforeTheRefusal) {
+TEST_F(MainWindowTest, WithSoundOnTheBeepComesBeforeTheRefusal) {
   std::vector<std::size_t> boxesOpenAtBeep;
   app->notifier().setBeeper([&] { boxesOpenAtBeep.push_back(boxes.pending().size()); });
   st().settings.SoundOn = true;
@@ -417,17 +417,17 @@ TEST_F(MainWindow, WithSoundOnTheBeepComesBeforeTheRefusal) {
                                                    QMessageBox::Warning)});
 }
 
-TEST_F(MainWindow, ClearingKeysAndButtonsClearWhatTheyShould) {
+TEST_F(MainWindowTest, ClearingKeysAndButtonsClearWhatTheyShould) {
   struct Case {
     const char* name;
-    std::function<void(MainWindow*)> act;
+    std::function<void(MainWindowTest*)> act;
     bool fieldsKept;
   };
   const Case cases[] = {
-      {"F6", [](MainWindow* t) { t->key(Qt::Key_F6); }, true},
-      {"Button4", [](MainWindow* t) { QTest::mouseClick(t->button("Button4"), Qt::LeftButton); }, true},
-      {"F8", [](MainWindow* t) { t->key(Qt::Key_F8); }, false},
-      {"Button3", [](MainWindow* t) { QTest::mouseClick(t->button("Button3"), Qt::LeftButton); }, false},
+      {"F6", [](MainWindowTest* t) { t->key(Qt::Key_F6); }, true},
+      {"Button4", [](MainWindowTest* t) { QTest::mouseClick(t->button("Button4"), Qt::LeftButton); }, true},
+      {"F8", [](MainWindowTest* t) { t->key(Qt::Key_F8); }, false},
+      {"Button3", [](MainWindowTest* t) { QTest::mouseClick(t->button("Button3"), Qt::LeftButton); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -446,7 +446,7 @@ TEST_F(MainWindow, ClearingKeysAndButtonsClearWhatTheyShould) {
   }
 }
 
-TEST_F(MainWindow, F7IsDisabledAtStartAndFollowsButton9) {
+TEST_F(MainWindowTest, F7IsDisabledAtStartAndFollowsButton9) {
   typeFields("2", "3");
   key(Qt::Key_F7);
   EXPECT_EQ(st().table.FunctionCount, 0);
@@ -464,7 +464,7 @@ TEST_F(MainWindow, F7IsDisabledAtStartAndFollowsButton9) {
   EXPECT_EQ(st().table.FunctionCount, 0);
 }
 
-TEST_F(MainWindow, MenuWindowsDisableTheMainWindowUntilTheyClose) {
+TEST_F(MainWindowTest, MenuWindowsDisableTheMainWindowUntilTheyClose) {
   struct Case {
     const char* name;
     Qt::Key key;
@@ -495,8 +495,8 @@ TEST_F(MainWindow, MenuWindowsDisableTheMainWindowUntilTheyClose) {
   }
 }
 
-TEST_F(MainWindow, CtrlFShowsTheFunctionListAndTheActionFollowsIt) {
-  Tfuggvenyablak& list = app->functionListWindow();
+TEST_F(MainWindowTest, CtrlFShowsTheFunctionListAndTheActionFollowsIt) {
+  FunctionListWindow& list = app->functionListWindow();
   key(Qt::Key_F, Qt::ControlModifier);
   EXPECT_TRUE(list.isVisible());
   EXPECT_TRUE(w->action("Fvmutat")->isChecked());
@@ -513,8 +513,8 @@ TEST_F(MainWindow, CtrlFShowsTheFunctionListAndTheActionFollowsIt) {
   EXPECT_FALSE(w->action("Fvmutat")->isChecked());
 }
 
-TEST_F(MainWindow, ContextMenuAsksForTheHelpTopicOfTheMoment) {
-  QSignalSpy topics(w, &Tfoablak::helpRequested);
+TEST_F(MainWindowTest, ContextMenuAsksForTheHelpTopicOfTheMoment) {
+  QSignalSpy topics(w, &MainWindow::helpRequested);
   const auto openAndChoose = [this] {
     const QPoint at(60, 220);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
@@ -534,7 +534,7 @@ TEST_F(MainWindow, ContextMenuAsksForTheHelpTopicOfTheMoment) {
 }
 
 // "&Bezár" and "&Beállítások" share the access key B; the menu's comes first.
-TEST_F(MainWindow, AltBOpensTheSettingsMenu) {
+TEST_F(MainWindowTest, AltBOpensTheSettingsMenu) {
   key(Qt::Key_B, Qt::AltModifier);
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(popup, nullptr) << "no menu opened";
@@ -545,11 +545,11 @@ TEST_F(MainWindow, AltBOpensTheSettingsMenu) {
   EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen) {
-  const std::pair<const char*, std::function<void(MainWindow*)>> ways[] = {
-      {"Bezár", [](MainWindow* t) { QTest::mouseClick(t->button("BitBtn1"), Qt::LeftButton); }},
-      {"Alt+F4", [](MainWindow* t) { t->key(Qt::Key_F4, Qt::AltModifier); }},
-      {"Kilép", [](MainWindow* t) { t->w->action("Kilep")->trigger(); }},
+TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen) {
+  const std::pair<const char*, std::function<void(MainWindowTest*)>> ways[] = {
+      {"Bezár", [](MainWindowTest* t) { QTest::mouseClick(t->button("BitBtn1"), Qt::LeftButton); }},
+      {"Alt+F4", [](MainWindowTest* t) { t->key(Qt::Key_F4, Qt::AltModifier); }},
+      {"Kilép", [](MainWindowTest* t) { t->w->action("Kilep")->trigger(); }},
   };
   for (const auto& [name, close] : ways) {
     SCOPED_TRACE(name);

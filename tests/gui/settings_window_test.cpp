@@ -16,11 +16,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "functionlist/ui/tfuggvenyablak.h"
+#include "functionlist/ui/function_list_window.h"
 #include "settings/settings_record.h"
-#include "settings/ui/tbeallitasablak.h"
-#include "settings/ui/tegyezoszinekablak.h"
-#include "settings/ui/tform9.h"
+#include "settings/ui/settings_window.h"
+#include "settings/ui/matching_colours_window.h"
+#include "settings/ui/quick_view_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/isolation.h"
 
@@ -103,7 +103,7 @@ class SettingsWindowTest : public GuiTest {
 
   OwnFolder folder_;  // made before SetUp, gone after TearDown
   std::unique_ptr<QWindow> elsewhere_;
-  Tbeallitasablak* s = nullptr;
+  SettingsWindow* s = nullptr;
 };
 
 TEST_F(SettingsWindowTest, OpensOverADisabledMainWindowWithTheSettingsInForce) {
@@ -256,7 +256,7 @@ TEST_F(SettingsWindowTest, ChoicesSurviveAVisitToAnotherProgram) {
 // start afresh, also when the program came back from another one through
 // that other window.
 TEST_F(SettingsWindowTest, SwitchingBetweenTheProgramsWindowsActivatesAnew) {
-  Tfuggvenyablak& list = app->functionListWindow();
+  FunctionListWindow& list = app->functionListWindow();
   list.show();
   open();
   choose(Setting::Grid, QStringLiteral("Sárga"));
@@ -383,7 +383,7 @@ TEST_F(SettingsWindowTest, AWhiteGridIsWarnedAbout) {
     EXPECT_EQ(start, QColor(0, 0, 0));  // never confirmed before: black
     return QColor(255, 255, 255);
   };
-  Tegyezoszinekablak& warning = app->matchingColoursWindow();
+  MatchingColoursWindow& warning = app->matchingColoursWindow();
   open();
   s->PageControl1->setCurrentIndex(1);
   click(s->customButton(Setting::Grid));
@@ -445,7 +445,7 @@ TEST_F(SettingsWindowTest, CustomColourThroughTheRowsOwnDialog) {
 }
 
 TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
-  TForm9& quick = app->quickViewWindow();
+  QuickViewWindow& quick = app->quickViewWindow();
   open();
   choose(Setting::Grid, QStringLiteral("Sárga"));
   EXPECT_FALSE(quick.isVisible());  // "Soha"

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
-#include "functionlist/ui/tfuggvenyablak.h"
-#include "functionsets/ui/tbetoltesablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionlist/ui/function_list_window.h"
+#include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/save_load_window.h"
 #include "app/ui/command_line.h"
 #include "platform/user_folder.h"
 #include "tests/gui/gui_fixture.h"

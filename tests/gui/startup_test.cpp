@@ -21,12 +21,12 @@
 #include <QWindow>
 #include <cerrno>
 
-#include "functionlist/ui/tfuggvenyablak.h"
+#include "functionlist/ui/function_list_window.h"
 #include "platform/clock_store.h"
 #include "platform/cpu_clock.h"
-#include "settings/ui/tbeallitasablak.h"
-#include "startup/ui/telsofuttatasablak.h"
-#include "startup/ui/tfelulbiralasablak.h"
+#include "settings/ui/settings_window.h"
+#include "startup/ui/first_run_window.h"
+#include "startup/ui/clock_override_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/isolation.h"
 
@@ -68,9 +68,9 @@ class StartupWindows : public ::testing::Test {
   FakeClockMeter meter;
   MessageBoxAnswerer boxes;
   std::unique_ptr<ui::GrafolinApp> app;
-  Tfoablak* w = nullptr;
-  Tinduloablak* splash = nullptr;
-  Telsofuttatasablak* firstRun = nullptr;
+  MainWindow* w = nullptr;
+  SplashWindow* splash = nullptr;
+  FirstRunWindow* firstRun = nullptr;
 };
 
 TEST_F(StartupWindows, SplashIsUpOverADisabledMainWindowUntilItsTimerTicks) {
@@ -220,7 +220,7 @@ TEST_F(StartupWindows, ClosingTheMainWindowDuringTheFirstRunEndsTheProgram) {
   splash->Timer1Timer();
   ASSERT_TRUE(firstRun->isVisible());
   ASSERT_FALSE(w->isEnabled());
-  QSignalSpy closed(w, &Tfoablak::closed);
+  QSignalSpy closed(w, &MainWindow::closed);
   closeByWindowManager(w);
   EXPECT_EQ(closed.count(), 1);
 }
@@ -236,7 +236,7 @@ TEST_F(StartupWindows, FunctionWindowOnOpensTheFunctionListWithItsActionChecked)
 }
 
 // The clock-override window, opened over the settings window.
-class ClockOverrideWindow : public GuiTest {
+class ClockOverrideWindowTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
@@ -258,12 +258,12 @@ class ClockOverrideWindow : public GuiTest {
     EXPECT_TRUE(settings->isEnabled());
   }
 
-  Tbeallitasablak* settings = nullptr;
-  Tfelulbiralasablak* window = nullptr;
+  SettingsWindow* settings = nullptr;
+  ClockOverrideWindow* window = nullptr;
   int beeps = 0;
 };
 
-TEST_F(ClockOverrideWindow, ShowsItsTextsAndDimsTheSettingsWindow) {
+TEST_F(ClockOverrideWindowTest, ShowsItsTextsAndDimsTheSettingsWindow) {
   open();
   EXPECT_EQ(window->windowTitle(), "Processzor órajelének felülbírálása");
   EXPECT_TRUE(hasCloseButton(window));
@@ -289,7 +289,7 @@ TEST_F(ClockOverrideWindow, ShowsItsTextsAndDimsTheSettingsWindow) {
   expectSettingsWindowRestored();
 }
 
-TEST_F(ClockOverrideWindow, StoresAcceptedTextAsTypedAndKeepsTheClockOfThisRun) {
+TEST_F(ClockOverrideWindowTest, StoresAcceptedTextAsTypedAndKeepsTheClockOfThisRun) {
   for (const char* text : {"9999", "1", " 800"}) {
     SCOPED_TRACE(std::string("\"") + text + "\"");
     open();
@@ -302,7 +302,7 @@ TEST_F(ClockOverrideWindow, StoresAcceptedTextAsTypedAndKeepsTheClockOfThisRun) 
   EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(ClockOverrideWindow, RefusesOtherTextsWithAnErrorBoxBeepingOnlyWithSound) {
+TEST_F(ClockOverrideWindowTest, RefusesOtherTextsWithAnErrorBoxBeepingOnlyWithSound) {
   for (const std::uint8_t sound : {0, 1}) {
     st().settings.SoundOn = sound;
     for (const char* text : {"0", "-5", "10000", "abc", "", "800 "}) {
@@ -320,7 +320,7 @@ TEST_F(ClockOverrideWindow, RefusesOtherTextsWithAnErrorBoxBeepingOnlyWithSound)
   }
 }
 
-TEST_F(ClockOverrideWindow, StoreThatCannotBeWrittenKeepsTheWindowOpenWithTheText) {
+TEST_F(ClockOverrideWindowTest, StoreThatCannotBeWrittenKeepsTheWindowOpenWithTheText) {
   clockStore.failure = "„/x/Grafolin.conf”: a fájl írásvédett.";
   open();
   press("800");
@@ -335,7 +335,7 @@ TEST_F(ClockOverrideWindow, StoreThatCannotBeWrittenKeepsTheWindowOpenWithTheTex
   expectSettingsWindowRestored();
 }
 
-TEST_F(ClockOverrideWindow, NewProcessorStoresANewMeasurementForTheNextStart) {
+TEST_F(ClockOverrideWindowTest, NewProcessorStoresANewMeasurementForTheNextStart) {
   w->action("Konfig")->trigger();
   clockMeter.clocks = {3100};
   app->remeasureClock();
@@ -350,7 +350,7 @@ TEST_F(ClockOverrideWindow, NewProcessorStoresANewMeasurementForTheNextStart) {
   window->close();
 }
 
-TEST_F(ClockOverrideWindow, SettingsWindowsClockControlsChangeOnlyTheStoredClock) {
+TEST_F(ClockOverrideWindowTest, SettingsWindowsClockControlsChangeOnlyTheStoredClock) {
   key(Qt::Key_F2);
   ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
   EXPECT_EQ(settings->Label48->text(), "2400 MHz");

@@ -14,7 +14,7 @@
 
 #include "common/ui/window_lock.h"
 #include "app/ui/application.h"
-#include "main/ui/tfoablak.h"
+#include "main/ui/main_window.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {

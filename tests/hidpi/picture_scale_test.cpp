@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "functionlist/ui/tfuggvenyablak.h"
-#include "settings/ui/tform9.h"
+#include "functionlist/ui/function_list_window.h"
+#include "settings/ui/quick_view_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/isolation.h"
 

@@ -11,9 +11,9 @@
 namespace graf::testing {
 namespace {
 
-class FunctionListWindow : public WindowsTest {
+class FunctionListWindowTest : public WindowsTest {
  protected:
-  FunctionListWindow() { listWindow.show(); }
+  FunctionListWindowTest() { listWindow.show(); }
 
   QPoint rowCentre(int row) { return list()->visualItemRect(list()->item(row)).center(); }
   // Clicks rows the way the user does: the first plainly, the others with Ctrl.
@@ -25,7 +25,7 @@ class FunctionListWindow : public WindowsTest {
   }
 };
 
-TEST_F(FunctionListWindow, LayoutAndStartingTexts) {
+TEST_F(FunctionListWindowTest, LayoutAndStartingTexts) {
   EXPECT_EQ(listWindow.windowTitle(), QStringLiteral("Függvények"));
   EXPECT_TRUE(listWindow.windowFlags() & Qt::Tool);
   EXPECT_EQ(listWindow.size(), QSize(241, 305));
@@ -69,7 +69,7 @@ TEST_F(FunctionListWindow, LayoutAndStartingTexts) {
 // advance in the list's font (whether or not the font calls itself fixed
 // pitch): the digits, the point, the minus sign, the blank and the letters of
 // the kind names.
-TEST_F(FunctionListWindow, EveryCharacterOfARowHasTheSameAdvance) {
+TEST_F(FunctionListWindowTest, EveryCharacterOfARowHasTheSameAdvance) {
   QString characters = QStringLiteral("0123456789.- ");
   for (const KindInfo& info : Kinds) characters += QString::fromUtf8(info.listName);
   const QFontMetrics metrics(list()->font());
@@ -79,7 +79,7 @@ TEST_F(FunctionListWindow, EveryCharacterOfARowHasTheSameAdvance) {
     EXPECT_EQ(metrics.horizontalAdvance(ch), advance) << "«" << QString(ch).toStdString() << "»";
 }
 
-TEST_F(FunctionListWindow, RowsFollowThePlotAndClearingCommands) {
+TEST_F(FunctionListWindowTest, RowsFollowThePlotAndClearingCommands) {
   plot(Kind::Quadratic, "1.5", "-12", "100");
   plot(Kind::Linear, "25", "0");
   plot(Kind::AbsoluteValue, "0.5", "3", "-1");
@@ -95,7 +95,7 @@ TEST_F(FunctionListWindow, RowsFollowThePlotAndClearingCommands) {
   EXPECT_TRUE(rows().isEmpty());
 }
 
-TEST_F(FunctionListWindow, TheSumButtonDrawsExactlyTwoSelectedFunctions) {
+TEST_F(FunctionListWindowTest, TheSumButtonDrawsExactlyTwoSelectedFunctions) {
   plot(Kind::Linear, "1", "0");
   plot(Kind::Quadratic, "1", "0", "0");
   plot(Kind::Linear, "-1", "2");
@@ -123,7 +123,7 @@ TEST_F(FunctionListWindow, TheSumButtonDrawsExactlyTwoSelectedFunctions) {
   EXPECT_EQ(pic.pixel(225, 140), st.settings.ColorLinear) << "the summed curves stay";
 }
 
-TEST_F(FunctionListWindow, DoubleClickRedrawsAndTracesTheRowsFunction) {
+TEST_F(FunctionListWindowTest, DoubleClickRedrawsAndTracesTheRowsFunction) {
   plot(Kind::Linear, "1", "0");
   plot(Kind::Linear, "0", "5");
   sumOfRows(cmd, {0, 1});
@@ -136,7 +136,7 @@ TEST_F(FunctionListWindow, DoubleClickRedrawsAndTracesTheRowsFunction) {
   EXPECT_EQ(st.table.FunctionCount, 2);
 }
 
-TEST_F(FunctionListWindow, ReturnOrEnterOnTheCurrentRowTracesItAsADoubleClickDoes) {
+TEST_F(FunctionListWindowTest, ReturnOrEnterOnTheCurrentRowTracesItAsADoubleClickDoes) {
   plot(Kind::Linear, "1", "0");
   plot(Kind::Linear, "0", "5");
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -158,11 +158,11 @@ TEST_F(FunctionListWindow, ReturnOrEnterOnTheCurrentRowTracesItAsADoubleClickDoe
   }
 }
 
-TEST_F(FunctionListWindow, ShowingAndClosingAreReportedAndKeepTheRows) {
+TEST_F(FunctionListWindowTest, ShowingAndClosingAreReportedAndKeepTheRows) {
   listWindow.hide();
   plot(Kind::Linear, "1", "0");
   list()->item(0)->setSelected(true);
-  QSignalSpy spy(&listWindow, &Tfuggvenyablak::visibilityChanged);
+  QSignalSpy spy(&listWindow, &FunctionListWindow::visibilityChanged);
   listWindow.show();
   listWindow.close();
   listWindow.show();

@@ -20,7 +20,7 @@
 namespace graf::testing {
 namespace {
 
-using SaveLoadWindow = WindowsTest;
+using SaveLoadWindowTest = WindowsTest;
 
 const Dialog kDamaged = error("A függvényeket tartalmazó fájl hibás!");
 
@@ -31,7 +31,7 @@ QString text(QWidget* w) {
   return QString();
 }
 
-TEST_F(SaveLoadWindow, ControlsStartWithTheirCaptionsStatesAndHints) {
+TEST_F(SaveLoadWindowTest, ControlsStartWithTheirCaptionsStatesAndHints) {
   struct Control {
     const char* name;
     const char* text;
@@ -71,7 +71,7 @@ TEST_F(SaveLoadWindow, ControlsStartWithTheirCaptionsStatesAndHints) {
 
 // Texts longer than their fields are shown from their start, and the window
 // first opens in the middle of the screen, later where the user left it.
-TEST_F(SaveLoadWindow, FieldsShowTheirTextsFromTheStartAndTheWindowOpensCentred) {
+TEST_F(SaveLoadWindowTest, FieldsShowTheirTextsFromTheStartAndTheWindowOpensCentred) {
   EXPECT_EQ(child<QLineEdit>(window, "Edit1")->cursorPosition(), 0);
   plot(Kind::Linear, "2", "-1");
   window.open();
@@ -93,15 +93,15 @@ TEST_F(SaveLoadWindow, FieldsShowTheirTextsFromTheStartAndTheWindowOpensCentred)
   EXPECT_EQ(child<QLineEdit>(window, "Edit2")->cursorPosition(), 0);
 }
 
-TEST_F(SaveLoadWindow, TheRealFileDialogsCarryTitleFilterAndSuffix) {
+TEST_F(SaveLoadWindowTest, TheRealFileDialogsCarryTitleFilterAndSuffix) {
   struct Case {
     std::unique_ptr<QFileDialog> dialog;
     const char* title;
     QFileDialog::AcceptMode mode;
   };
-  Case cases[] = {{std::unique_ptr<QFileDialog>(Ttoltmentablak::makeSaveDialog(&window)),
+  Case cases[] = {{std::unique_ptr<QFileDialog>(SaveLoadWindow::makeSaveDialog(&window)),
                    "Függvény(ek) mentése", QFileDialog::AcceptSave},
-                  {std::unique_ptr<QFileDialog>(Ttoltmentablak::makeOpenDialog(&window)),
+                  {std::unique_ptr<QFileDialog>(SaveLoadWindow::makeOpenDialog(&window)),
                    "Függvény(ek) töltése", QFileDialog::AcceptOpen}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.dialog->windowTitle(), QString::fromUtf8(c.title));
@@ -113,7 +113,7 @@ TEST_F(SaveLoadWindow, TheRealFileDialogsCarryTitleFilterAndSuffix) {
   EXPECT_TRUE(cases[0].dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
-TEST_F(SaveLoadWindow, ActivationShowsWhatThereIsToSave) {
+TEST_F(SaveLoadWindowTest, ActivationShowsWhatThereIsToSave) {
   struct Case {
     int functions;
     const char* label;
@@ -132,7 +132,7 @@ TEST_F(SaveLoadWindow, ActivationShowsWhatThereIsToSave) {
   }
 }
 
-TEST_F(SaveLoadWindow, ASavedSetLoadsBackIntoTableListPictureAndFields) {
+TEST_F(SaveLoadWindowTest, ASavedSetLoadsBackIntoTableListPictureAndFields) {
   plot(Kind::Linear, "2", "-1");
   plot(Kind::Quadratic2, "0.5", "1", "3");
   plot(Kind::AbsoluteValue, "-1.25", "4", "7");
@@ -176,7 +176,7 @@ TEST_F(SaveLoadWindow, ASavedSetLoadsBackIntoTableListPictureAndFields) {
   EXPECT_EQ(window.setFileName(), QStringLiteral("sajat.fv"));
 }
 
-TEST_F(SaveLoadWindow, DamagedFilesAreRefusedAndChangeNothing) {
+TEST_F(SaveLoadWindowTest, DamagedFilesAreRefusedAndChangeNothing) {
   plot(Kind::Linear, "2", "-1");
   plot(Kind::Quadratic, "1", "0", "-3");
   window.open();
@@ -210,7 +210,7 @@ TEST_F(SaveLoadWindow, DamagedFilesAreRefusedAndChangeNothing) {
   }
 }
 
-TEST_F(SaveLoadWindow, AFileThatCannotBeReadIsNamedAndChangesNothing) {
+TEST_F(SaveLoadWindowTest, AFileThatCannotBeReadIsNamedAndChangesNothing) {
   plot(Kind::Linear, "2", "-1");
   ASSERT_TRUE(QDir().mkdir("mappa.fv"));
   window.open();
@@ -232,7 +232,7 @@ TEST_F(SaveLoadWindow, AFileThatCannotBeReadIsNamedAndChangesNothing) {
   }
 }
 
-TEST_F(SaveLoadWindow, AFailedSaveNamesTheFileAndKeepsEverything) {
+TEST_F(SaveLoadWindowTest, AFailedSaveNamesTheFileAndKeepsEverything) {
   plot(Kind::Linear, "2", "-1");
   const QByteArray procBefore = fileBytes("/proc/version");
   ASSERT_FALSE(procBefore.isEmpty());
@@ -265,7 +265,7 @@ TEST_F(SaveLoadWindow, AFailedSaveNamesTheFileAndKeepsEverything) {
 // A pipe chosen in the open dialog would block the program for good, and a
 // save over a pipe or a socket would block or put a regular file in its
 // place: both are refused at once with a box that names the file.
-TEST_F(SaveLoadWindow, PipesAndSocketsAreRefusedWithoutWaiting) {
+TEST_F(SaveLoadWindowTest, PipesAndSocketsAreRefusedWithoutWaiting) {
   plot(Kind::Linear, "2", "-1");
   makeNamedPipe("cso.fv");
   makeSocketFile("foglalat.fv");
@@ -296,7 +296,7 @@ TEST_F(SaveLoadWindow, PipesAndSocketsAreRefusedWithoutWaiting) {
 
 // A full disk: the set saved before stays whole, the window stays open, and
 // the box names the file and the system's reason.
-TEST_F(SaveLoadWindow, AFullDiskKeepsTheSavedSetAndNamesTheReason) {
+TEST_F(SaveLoadWindowTest, AFullDiskKeepsTheSavedSetAndNamesTheReason) {
   plot(Kind::Linear, "2", "-1");
   window.open();
   save(QStringLiteral("regi.fv"));
@@ -325,7 +325,7 @@ TEST_F(SaveLoadWindow, AFullDiskKeepsTheSavedSetAndNamesTheReason) {
   EXPECT_EQ(st.table.FunctionCount, 2);
 }
 
-TEST_F(SaveLoadWindow, AutomaticNamesTakeTheFirstFreeNumber) {
+TEST_F(SaveLoadWindowTest, AutomaticNamesTakeTheFirstFreeNumber) {
   plot(Kind::Linear, "2", "-1");
   for (const char* expected : {"fuggvenyek1.fv", "fuggvenyek2.fv", "fuggvenyek3.fv"}) {
     window.open();
@@ -338,7 +338,7 @@ TEST_F(SaveLoadWindow, AutomaticNamesTakeTheFirstFreeNumber) {
   EXPECT_TRUE(ui.dialogs.empty());
 }
 
-TEST_F(SaveLoadWindow, FiftyFunctionsLoadWithOneMaximumMessage) {
+TEST_F(SaveLoadWindowTest, FiftyFunctionsLoadWithOneMaximumMessage) {
   for (int i = 1; i <= 50; ++i) plot(i % 2 ? Kind::Linear : Kind::Quadratic, std::to_string(i), "1", "2");
   window.open();
   save();
@@ -356,7 +356,7 @@ TEST_F(SaveLoadWindow, FiftyFunctionsLoadWithOneMaximumMessage) {
   EXPECT_EQ(window.loadStatus(), QStringLiteral("Betöltött függvények: 50"));
 }
 
-TEST_F(SaveLoadWindow, DiscardingALoadEmptiesTheSetAndKeepsTheWindowOpen) {
+TEST_F(SaveLoadWindowTest, DiscardingALoadEmptiesTheSetAndKeepsTheWindowOpen) {
   plot(Kind::Linear, "2", "-1");
   plot(Kind::Quadratic, "1", "0", "-3");
   window.open();
@@ -377,7 +377,7 @@ TEST_F(SaveLoadWindow, DiscardingALoadEmptiesTheSetAndKeepsTheWindowOpen) {
   EXPECT_FALSE(mainWindow.isEnabled());
 }
 
-TEST_F(SaveLoadWindow, ACancelledLoadOnlySetsTheSaveButton) {
+TEST_F(SaveLoadWindowTest, ACancelledLoadOnlySetsTheSaveButton) {
   window.open();
   ASSERT_FALSE(button("Button1")->isEnabled());
   plot(Kind::Linear, "2", "-1");  // stored while the window stayed open
@@ -390,7 +390,7 @@ TEST_F(SaveLoadWindow, ACancelledLoadOnlySetsTheSaveButton) {
   EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(SaveLoadWindow, EveryClickInTheCommentEmptiesIt) {
+TEST_F(SaveLoadWindowTest, EveryClickInTheCommentEmptiesIt) {
   window.open();
   auto* comment = child<QLineEdit>(window, "Edit1");
   for (const char* typed : {"", "első megjegyzés"}) {
@@ -401,7 +401,7 @@ TEST_F(SaveLoadWindow, EveryClickInTheCommentEmptiesIt) {
   }
 }
 
-TEST_F(SaveLoadWindow, TheCommentHoldsFiftyCharactersNotFiftyCodeUnits) {
+TEST_F(SaveLoadWindowTest, TheCommentHoldsFiftyCharactersNotFiftyCodeUnits) {
   const QString smile = QString::fromUtf8("😀");
   struct Case {
     QString start;
@@ -424,7 +424,7 @@ TEST_F(SaveLoadWindow, TheCommentHoldsFiftyCharactersNotFiftyCodeUnits) {
   }
 }
 
-TEST_F(SaveLoadWindow, CharactersWindows1250LacksAreReportedAndStoredAsQuestionMarks) {
+TEST_F(SaveLoadWindowTest, CharactersWindows1250LacksAreReportedAndStoredAsQuestionMarks) {
   plot(Kind::Linear, "2", "-1");
   window.open();
   auto* comment = child<QLineEdit>(window, "Edit1");
@@ -444,7 +444,7 @@ TEST_F(SaveLoadWindow, CharactersWindows1250LacksAreReportedAndStoredAsQuestionM
   EXPECT_EQ(child<QLineEdit>(window, "Edit2")->text(), QString::fromUtf8("? és ?, ő és ű"));
 }
 
-TEST_F(SaveLoadWindow, EveryWayOfClosingEnablesTheMainWindowAndClosesTheProgressWindow) {
+TEST_F(SaveLoadWindowTest, EveryWayOfClosingEnablesTheMainWindowAndClosesTheProgressWindow) {
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"Bezár", [&] { button("Button3")->click(); }},
       {"Betöltés OK", [&] { button("Button4")->click(); }},
@@ -462,8 +462,8 @@ TEST_F(SaveLoadWindow, EveryWayOfClosingEnablesTheMainWindowAndClosesTheProgress
   }
 }
 
-TEST_F(SaveLoadWindow, AsAChildOfTheMainWindowItStaysUsableWhileTheMainWindowIsDisabled) {
-  Ttoltmentablak child(cmd, session, files, progress, &mainWindow, &mainWindow);
+TEST_F(SaveLoadWindowTest, AsAChildOfTheMainWindowItStaysUsableWhileTheMainWindowIsDisabled) {
+  SaveLoadWindow child(cmd, session, files, progress, &mainWindow, &mainWindow);
   child.open();
   EXPECT_FALSE(mainWindow.isEnabled());
   EXPECT_TRUE(child.isEnabled());
@@ -472,7 +472,7 @@ TEST_F(SaveLoadWindow, AsAChildOfTheMainWindowItStaysUsableWhileTheMainWindowIsD
   EXPECT_TRUE(mainWindow.isEnabled());
 }
 
-TEST_F(SaveLoadWindow, ContextMenusAskForTheirHelpTopics) {
+TEST_F(SaveLoadWindowTest, ContextMenusAskForTheirHelpTopics) {
   // The right button on a part of the window without a menu of its own.
   const std::tuple<QWidget*, QWidget*, QMenu*, const char*> windows[] = {
       {&window, child<QLabel>(window, "Label2"), window.contextMenu(), "Függvény töltése és mentése"},
@@ -493,7 +493,7 @@ TEST_F(SaveLoadWindow, ContextMenusAskForTheirHelpTopics) {
 }
 
 TEST(ProgressWindow, IsABarFromZeroToHundredCentredWithoutTitleBarButtons) {
-  Tbetoltesablak progress;
+  LoadProgressWindow progress;
   auto* bar = progress.findChild<QProgressBar*>();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->minimum(), 0);

@@ -19,10 +19,10 @@
 #include <deque>
 #include <vector>
 
-#include "functionlist/ui/tfuggvenyablak.h"
+#include "functionlist/ui/function_list_window.h"
 #include "functionsets/ui/load_windows.h"
-#include "functionsets/ui/tbetoltesablak.h"
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/save_load_window.h"
 #include "platform/set_files.h"
 #include "tests/support/fake_ui.h"
 
@@ -30,9 +30,9 @@ namespace graf::testing {
 
 // The program's windows, by their own names.
 using graf::ui::LoadWindows;
-using graf::ui::Tbetoltesablak;
-using graf::ui::Tfuggvenyablak;
-using graf::ui::Ttoltmentablak;
+using graf::ui::LoadProgressWindow;
+using graf::ui::FunctionListWindow;
+using graf::ui::SaveLoadWindow;
 
 class WindowsTest : public ::testing::Test {
  protected:
@@ -46,10 +46,10 @@ class WindowsTest : public ::testing::Test {
   Commands cmd{st, pic, Ports{ui, session}};
 
   QWidget mainWindow;
-  Tbetoltesablak progress;
-  Tfuggvenyablak listWindow{cmd};
+  LoadProgressWindow progress;
+  FunctionListWindow listWindow{cmd};
   platform::SetFileSystem files;
-  Ttoltmentablak window{cmd, session, files, progress, &mainWindow};
+  SaveLoadWindow window{cmd, session, files, progress, &mainWindow};
   LoadWindows loadWindows{window, progress};
 
   // What the file dialogs answer, in order; an empty name is a cancel.

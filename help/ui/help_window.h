@@ -19,7 +19,7 @@ class QTabWidget;
 
 namespace graf::ui {
 
-class Tsugoablak : public QWidget, public graf::HelpWindowPort {
+class HelpWindow : public QWidget, public graf::HelpWindowPort {
   Q_OBJECT
  public:
   static constexpr int ClientWidth = 441;
@@ -29,7 +29,7 @@ class Tsugoablak : public QWidget, public graf::HelpWindowPort {
   static constexpr int NotebookWidth = 441;
   static constexpr int NotebookHeight = 249;
 
-  explicit Tsugoablak(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   // The lines of text of a notebook page (0..4) from top to bottom, without
   // the raised marks placed over them.

@@ -15,14 +15,14 @@ class QPushButton;
 
 namespace graf::ui {
 
-class Textraablak : public QWidget, public graf::NotesWindowPort {
+class NotesWindow : public QWidget, public graf::NotesWindowPort {
   Q_OBJECT
  public:
   static constexpr int ClientWidth = 313;
   static constexpr int ClientHeight = 385;
 
   // `owner` is the window the notes stay in front of.
-  explicit Textraablak(QWidget* owner, QWidget* parent = nullptr);
+  explicit NotesWindow(QWidget* owner, QWidget* parent = nullptr);
 
   // The two pictures, drawn by the program.
   static QPixmap drawGreetingPicture();

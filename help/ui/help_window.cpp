@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "help/ui/tsugoablak.h"
+#include "help/ui/help_window.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -21,7 +21,7 @@ namespace {
 // Left edge and width of the text on the pages.
 constexpr int kPageLeft = 8;
 constexpr int kPageTop = 6;
-constexpr int kPageTextWidth = Tsugoablak::NotebookWidth - 2 * kPageLeft - 4;
+constexpr int kPageTextWidth = HelpWindow::NotebookWidth - 2 * kPageLeft - 4;
 // Extra space above a new paragraph.
 constexpr int kParagraphGap = 8;
 // How high the small "2" of a square stands: its baseline is raised by this
@@ -101,7 +101,7 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 }  // namespace
 
-Tsugoablak::Tsugoablak(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Tsugoablak"));
   setWindowTitle(QStringLiteral("Súgó a Grafolin program 5.2-es verziójához"));
   setFont(graf::ui::programFont());
@@ -182,13 +182,13 @@ Tsugoablak::Tsugoablak(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry((ClientWidth - 75) / 2, CreditsHeight + NotebookHeight + 6, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, &Tsugoablak::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &HelpWindow::Button1Click);
 
   Button2 = new QPushButton(QStringLiteral("Képes súgó"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(ClientWidth - 8 - 90, CreditsHeight + NotebookHeight + 6, 90, 25);
   Button2->setStatusTip(QStringLiteral("Az új súgó megnyitása"));
-  connect(Button2, &QPushButton::clicked, this, &Tsugoablak::Button2Click);
+  connect(Button2, &QPushButton::clicked, this, &HelpWindow::Button2Click);
 
   // The date line; its full stop after "2004" is a label of its own.
   DateLine = makeLabel(this, QStringLiteral("DateLine"), QStringLiteral("Készült: 2004  április - 2006. november"));
@@ -200,14 +200,14 @@ Tsugoablak::Tsugoablak(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
   arrange();
 }
 
-QWidget* Tsugoablak::addPage(const QString& title) {
+QWidget* HelpWindow::addPage(const QString& title) {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
   PageControl1->addTab(page, title);
   return page;
 }
 
-QLabel* Tsugoablak::addLine(int page, const QString& text, int gapAbove, bool wrap) {
+QLabel* HelpWindow::addLine(int page, const QString& text, int gapAbove, bool wrap) {
   QLabel* label = makeLabel(PageControl1->widget(page), QString(), text);
   label->setObjectName(QStringLiteral("Page%1Line%2").arg(page + 1).arg(pageLines_[page].size() + 1));
   label->setWordWrap(wrap);
@@ -218,7 +218,7 @@ QLabel* Tsugoablak::addLine(int page, const QString& text, int gapAbove, bool wr
   return label;
 }
 
-QPlainTextEdit* Tsugoablak::addReadOnlyText(const QString& title, const QString& objectName, const QString& text) {
+QPlainTextEdit* HelpWindow::addReadOnlyText(const QString& title, const QString& objectName, const QString& text) {
   QWidget* sheet = addPage(title);
   auto* edit = new QPlainTextEdit(text, sheet);
   edit->setObjectName(objectName);
@@ -233,7 +233,7 @@ QPlainTextEdit* Tsugoablak::addReadOnlyText(const QString& title, const QString&
   return edit;
 }
 
-QLabel* Tsugoablak::addMark(QLabel* line, const QString& before, const QString& text, int pixelSize, double raise) {
+QLabel* HelpWindow::addMark(QLabel* line, const QString& before, const QString& text, int pixelSize, double raise) {
   QLabel* mark = makeLabel(line->parentWidget(), QString(), text);
   if (pixelSize > 0) {
     QFont small = mark->font();
@@ -244,7 +244,7 @@ QLabel* Tsugoablak::addMark(QLabel* line, const QString& before, const QString& 
   return mark;
 }
 
-void Tsugoablak::arrange() {
+void HelpWindow::arrange() {
   // Not before the controls exist.
   if (arranging_ || !Label17) return;
   arranging_ = true;
@@ -277,17 +277,17 @@ void Tsugoablak::arrange() {
 
 // ---- graf::HelpWindowPort ----
 
-void Tsugoablak::closeHelp() { close(); }
+void HelpWindow::closeHelp() { close(); }
 
 // ---- Reactions ----
 
-void Tsugoablak::Button1Click() { emit okPressed(); }
+void HelpWindow::Button1Click() { emit okPressed(); }
 
-void Tsugoablak::Button2Click() { emit helpRequested(QStringLiteral("Üdvözlés")); }
+void HelpWindow::Button2Click() { emit helpRequested(QStringLiteral("Üdvözlés")); }
 
-void Tsugoablak::Label17MouseDown() { emit dotPressed(); }
+void HelpWindow::Label17MouseDown() { emit dotPressed(); }
 
-bool Tsugoablak::event(QEvent* event) {
+bool HelpWindow::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
@@ -311,7 +311,7 @@ bool Tsugoablak::event(QEvent* event) {
 }
 
 // Any mouse button pressed on the full stop of the date line.
-bool Tsugoablak::eventFilter(QObject* watched, QEvent* event) {
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label17 &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     Label17MouseDown();

@@ -12,13 +12,13 @@ class QTimer;
 
 namespace graf::ui {
 
-class Tinduloablak : public QWidget {
+class SplashWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr int ClientWidth = 330;
   static constexpr int ClientHeight = 145;
 
-  explicit Tinduloablak(QWidget* parent = nullptr);
+  explicit SplashWindow(QWidget* parent = nullptr);
 
   // Hides the splash for good and stops its timer: the start-up is over.
   void finish();

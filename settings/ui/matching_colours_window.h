@@ -11,10 +11,10 @@ class QPushButton;
 
 namespace graf::ui {
 
-class Tegyezoszinekablak : public QWidget {
+class MatchingColoursWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit Tegyezoszinekablak(QWidget* parent = nullptr);
+  explicit MatchingColoursWindow(QWidget* parent = nullptr);
 
   // Shows the window with the check's message.
   void showMessage(const QString& message);

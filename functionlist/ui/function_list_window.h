@@ -18,10 +18,10 @@ class QPushButton;
 
 namespace graf::ui {
 
-class Tfuggvenyablak : public QWidget, public graf::FunctionListPort {
+class FunctionListWindow : public QWidget, public graf::FunctionListPort {
   Q_OBJECT
  public:
-  explicit Tfuggvenyablak(graf::Commands& cmd, QWidget* parent = nullptr);
+  explicit FunctionListWindow(graf::Commands& cmd, QWidget* parent = nullptr);
 
   // graf::FunctionListPort
   void appendFunctionRow(int n, graf::Kind kind, double a, double b, double c) override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "startup/ui/telsofuttatasablak.h"
+#include "startup/ui/first_run_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 namespace graf::ui {
 
-Telsofuttatasablak::Telsofuttatasablak(graf::ClockCommands& commands, QWidget* parent)
+FirstRunWindow::FirstRunWindow(graf::ClockCommands& commands, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), commands_(commands) {
   setObjectName(QStringLiteral("Telsofuttatasablak"));
   setWindowTitle(QStringLiteral("Első indítás"));
@@ -54,12 +54,12 @@ Telsofuttatasablak::Telsofuttatasablak(graf::ClockCommands& commands, QWidget* p
   buttonRow->addWidget(Button1, 3);
   buttonRow->addStretch(1);
   layout->addLayout(buttonRow);
-  connect(Button1, &QPushButton::clicked, this, &Telsofuttatasablak::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &FirstRunWindow::Button1Click);
 
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Telsofuttatasablak::Button1Click() {
+void FirstRunWindow::Button1Click() {
   if (!isVisible()) return;
   // The measurement takes about half a second.
   setCursor(Qt::WaitCursor);
@@ -71,13 +71,13 @@ void Telsofuttatasablak::Button1Click() {
   closing_ = false;
 }
 
-void Telsofuttatasablak::showEvent(QShowEvent* event) {
+void FirstRunWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Button1->setFocus();
 }
 
 // Only OK closes the window: the window manager's close is refused.
-void Telsofuttatasablak::closeEvent(QCloseEvent* event) {
+void FirstRunWindow::closeEvent(QCloseEvent* event) {
   if (closing_)
     event->accept();
   else

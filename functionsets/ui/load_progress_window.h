@@ -17,10 +17,10 @@ class QProgressBar;
 
 namespace graf::ui {
 
-class Tbetoltesablak : public QWidget {
+class LoadProgressWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit Tbetoltesablak(QWidget* parent = nullptr);
+  explicit LoadProgressWindow(QWidget* parent = nullptr);
 
   void setProgressCaption(const QString& caption);
   void setProgressPosition(int position);

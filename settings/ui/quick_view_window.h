@@ -11,10 +11,10 @@ class QLabel;
 
 namespace graf::ui {
 
-class TForm9 : public QWidget {
+class QuickViewWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm9(QWidget* parent = nullptr);
+  explicit QuickViewWindow(QWidget* parent = nullptr);
 
   // Shows the picture as it now is.
   void showPicture(const graf::PreviewPicture& picture);

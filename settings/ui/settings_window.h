@@ -23,18 +23,18 @@ class QTabWidget;
 
 namespace graf::ui {
 
-class TForm9;
-class Tegyezoszinekablak;
+class QuickViewWindow;
+class MatchingColoursWindow;
 
-class Tbeallitasablak : public QWidget, public graf::SettingsWindowPort {
+class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   Q_OBJECT
  public:
   // `mainWindow` takes over when this window closes; the quick view and the
   // matching-colours warning are this window's own helpers; `currentCpuMhz`
   // gives the processor clock of this run, which the clock label shows at
   // every activation.
-  Tbeallitasablak(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow, TForm9& quickView,
-                  Tegyezoszinekablak& clashWindow, std::function<int()> currentCpuMhz, QWidget* parent = nullptr);
+  SettingsWindow(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow, QuickViewWindow& quickView,
+                  MatchingColoursWindow& clashWindow, std::function<int()> currentCpuMhz, QWidget* parent = nullptr);
 
   graf::SettingsEditor& editor() { return editor_; }
 
@@ -105,8 +105,8 @@ class Tbeallitasablak : public QWidget, public graf::SettingsWindowPort {
   graf::PlotState& st_;
   graf::SettingsEditor editor_;
   QPointer<QWidget> mainWindow_;
-  QPointer<TForm9> quickView_;
-  QPointer<Tegyezoszinekablak> clashWindow_;
+  QPointer<QuickViewWindow> quickView_;
+  QPointer<MatchingColoursWindow> clashWindow_;
   std::function<int()> currentCpuMhz_;
   bool colorDialogOpen_ = false;
   bool backFromColorDialog_ = false;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/ui/tform9.h"
+#include "settings/ui/quick_view_window.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -10,7 +10,7 @@
 
 namespace graf::ui {
 
-TForm9::TForm9(QWidget* parent)
+QuickViewWindow::QuickViewWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("TForm9"));
   setWindowTitle(QStringLiteral("Gyorsnézet"));
@@ -22,7 +22,7 @@ TForm9::TForm9(QWidget* parent)
   Image1->setGeometry(0, 0, graf::PreviewPicture::Size, graf::PreviewPicture::Size);
 }
 
-void TForm9::showPicture(const graf::PreviewPicture& picture) {
+void QuickViewWindow::showPicture(const graf::PreviewPicture& picture) {
   constexpr int n = graf::PreviewPicture::Size;
   QImage image(n, n, QImage::Format_RGB32);
   for (int y = 0; y < n; ++y) {
@@ -32,14 +32,14 @@ void TForm9::showPicture(const graf::PreviewPicture& picture) {
   Image1->setPixmap(QPixmap::fromImage(image));
 }
 
-QImage TForm9::picture() const { return Image1->pixmap().toImage(); }
+QImage QuickViewWindow::picture() const { return Image1->pixmap().toImage(); }
 
-bool TForm9::event(QEvent* event) {
+bool QuickViewWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) emit activated();
   return QWidget::event(event);
 }
 
-void TForm9::closeEvent(QCloseEvent* event) {
+void QuickViewWindow::closeEvent(QCloseEvent* event) {
   // Only the settings window puts the quick view away (by hiding it).
   event->ignore();
 }

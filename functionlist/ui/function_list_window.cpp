@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "functionlist/ui/tfuggvenyablak.h"
+#include "functionlist/ui/function_list_window.h"
 
 #include "functionlist/function_row.h"
 #include "functionlist/sum.h"
@@ -86,7 +86,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 
 }  // namespace
 
-Tfuggvenyablak::Tfuggvenyablak(graf::Commands& cmd, QWidget* parent)
+FunctionListWindow::FunctionListWindow(graf::Commands& cmd, QWidget* parent)
     : QWidget(parent, Qt::Tool), cmd_(cmd) {
   setObjectName("Tfuggvenyablak");
   setWindowTitle(QStringLiteral("Függvények"));
@@ -129,7 +129,7 @@ Tfuggvenyablak::Tfuggvenyablak(graf::Commands& cmd, QWidget* parent)
 // The row's text starts a margin to the right of the list's frame (the
 // style's, as the list draws it); each header stands where its column begins,
 // that many character advances of the list font further.
-void Tfuggvenyablak::arrangeColumns() {
+void FunctionListWindow::arrangeColumns() {
   const QStyle* style = ListBox1->style();
   const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListBox1) + 1;
   // Fifty rows need the vertical scroll bar: a row fits beside it.
@@ -145,39 +145,39 @@ void Tfuggvenyablak::arrangeColumns() {
   }
 }
 
-void Tfuggvenyablak::appendFunctionRow(int n, graf::Kind kind, double a, double b, double c) {
+void FunctionListWindow::appendFunctionRow(int n, graf::Kind kind, double a, double b, double c) {
   ListBox1->addItem(QString::fromStdString(graf::FunctionRow(n, kind, a, b, c)));
 }
 
-int Tfuggvenyablak::rowCount() const { return ListBox1->count(); }
+int FunctionListWindow::rowCount() const { return ListBox1->count(); }
 
-void Tfuggvenyablak::removeRow(int index) {
+void FunctionListWindow::removeRow(int index) {
   if (index >= 0 && index < ListBox1->count()) delete ListBox1->takeItem(index);
 }
 
-void Tfuggvenyablak::clearRows() { ListBox1->clear(); }
+void FunctionListWindow::clearRows() { ListBox1->clear(); }
 
-void Tfuggvenyablak::setSelectionLabel(const std::string& text) {
+void FunctionListWindow::setSelectionLabel(const std::string& text) {
   Label3->setText(QString::fromStdString(text));
 }
 
-QString Tfuggvenyablak::rowText(int index) const {
+QString FunctionListWindow::rowText(int index) const {
   const QListWidgetItem* item = ListBox1->item(index);
   return item ? item->text() : QString();
 }
 
-QString Tfuggvenyablak::selectionLabel() const { return Label3->text(); }
+QString FunctionListWindow::selectionLabel() const { return Label3->text(); }
 
-void Tfuggvenyablak::Button1Click() {
+void FunctionListWindow::Button1Click() {
   std::vector<int> selected;
   for (int i = 0; i < ListBox1->count(); ++i)
     if (ListBox1->item(i)->isSelected()) selected.push_back(i);
   graf::sumOfRows(cmd_, selected);
 }
 
-void Tfuggvenyablak::ListBox1DblClick() { graf::traceRow(cmd_, ListBox1->currentRow()); }
+void FunctionListWindow::ListBox1DblClick() { graf::traceRow(cmd_, ListBox1->currentRow()); }
 
-void Tfuggvenyablak::reportVisibility(bool visible) {
+void FunctionListWindow::reportVisibility(bool visible) {
   if (reportedVisible_ == static_cast<int>(visible)) return;
   reportedVisible_ = visible;
   emit visibilityChanged(visible);
@@ -185,24 +185,24 @@ void Tfuggvenyablak::reportVisibility(bool visible) {
 
 // Minimising the window sends spontaneous show and hide events; only a real
 // show or hide (including the close button, which hides) counts.
-void Tfuggvenyablak::changeEvent(QEvent* event) {
+void FunctionListWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::StyleChange && ListBox1) arrangeColumns();
 }
 
-void Tfuggvenyablak::showEvent(QShowEvent* event) {
+void FunctionListWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) reportVisibility(true);
 }
 
-void Tfuggvenyablak::hideEvent(QHideEvent* event) {
+void FunctionListWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (!event->spontaneous()) reportVisibility(false);
 }
 
 // Keyboard users trace the current row with Return or Enter; a single click
 // only selects, whatever the platform's style says about activation.
-bool Tfuggvenyablak::eventFilter(QObject* watched, QEvent* event) {
+bool FunctionListWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

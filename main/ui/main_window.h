@@ -31,7 +31,7 @@ class PanButtonHold;
 class PictureWidget;
 class Swatch;
 
-class Tfoablak : public QWidget, public graf::MainWindowListener {
+class MainWindow : public QWidget, public graf::MainWindowListener {
   Q_OBJECT
  public:
   static constexpr int ClientWidth = 513;
@@ -41,8 +41,8 @@ class Tfoablak : public QWidget, public graf::MainWindowListener {
   static constexpr int PictureLeft = 120;
   static constexpr int PictureTop = 24;
 
-  explicit Tfoablak(graf::Commands& cmd, QWidget* parent = nullptr);
-  ~Tfoablak() override;
+  explicit MainWindow(graf::Commands& cmd, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Status bar panels 0 (hint), 1 (function count) and 2 (processor clock note).
   QString statusPanelText(int index) const;

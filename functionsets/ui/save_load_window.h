@@ -26,14 +26,14 @@ class QPushButton;
 namespace graf::ui {
 
 class Announcer;
-class Tbetoltesablak;
+class LoadProgressWindow;
 
-class Ttoltmentablak : public QWidget, public graf::SaveLoadPort {
+class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
   Q_OBJECT
  public:
   // `files` are the set files as the program reaches them; `progress` is
   // closed with this window; `mainWindow` is locked while this one is shown.
-  Ttoltmentablak(graf::Commands& cmd, graf::LoadSession& session, graf::SetFilePort& files, Tbetoltesablak& progress,
+  SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, graf::SetFilePort& files, LoadProgressWindow& progress,
                  QWidget* mainWindow, QWidget* parent = nullptr);
 
   // Shows, raises and activates the window.
@@ -86,7 +86,7 @@ class Ttoltmentablak : public QWidget, public graf::SaveLoadPort {
   void Button2Click();  // "Tölt"
   void Button5Click();  // "Töltés mégsem"
 
-  QPointer<Tbetoltesablak> progress_;
+  QPointer<LoadProgressWindow> progress_;
   graf::SaveLoad saveLoad_;
 
   QPushButton* Button1;

@@ -16,7 +16,7 @@ struct Settings;
 
 namespace graf::ui {
 
-class Tfelulbiralasablak : public QWidget {
+class ClockOverrideWindow : public QWidget {
   Q_OBJECT
  public:
   // The settings window's opacity while this window is open, of 255.
@@ -25,7 +25,7 @@ class Tfelulbiralasablak : public QWidget {
   // `commands` store the typed clock; `settings` tell whether SoundOn is 1
   // when a refusal is shown; `settingsWindow` is dimmed and disabled while
   // this window is open.
-  Tfelulbiralasablak(graf::ClockCommands& commands, const graf::Settings& settings, QWidget* settingsWindow,
+  ClockOverrideWindow(graf::ClockCommands& commands, const graf::Settings& settings, QWidget* settingsWindow,
                      QWidget* parent = nullptr);
 
   QLabel* Label1;  // "Órajel:"

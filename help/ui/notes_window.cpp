@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "help/ui/textraablak.h"
+#include "help/ui/notes_window.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -19,7 +19,7 @@ QLabel* centredLine(QWidget* parent, const char* objectName, const QString& text
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(objectName));
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(0, top, Textraablak::ClientWidth, height);
+  label->setGeometry(0, top, NotesWindow::ClientWidth, height);
   return label;
 }
 
@@ -37,7 +37,7 @@ QPainterPath parabola(QPointF vertex, int halfWidth, double divisor) {
 
 }  // namespace
 
-Textraablak::Textraablak(QWidget* owner, QWidget* parent)
+NotesWindow::NotesWindow(QWidget* owner, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       owner_(owner) {
   setObjectName(QStringLiteral("Textraablak"));
@@ -64,7 +64,7 @@ Textraablak::Textraablak(QWidget* owner, QWidget* parent)
   Button1 = new QPushButton(QStringLiteral("OKÉ"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry((ClientWidth - 75) / 2, 284, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, &Textraablak::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &NotesWindow::Button1Click);
 
   const QPixmap small = drawSmallPicture();
   Image2 = new QLabel(this);
@@ -81,7 +81,7 @@ Textraablak::Textraablak(QWidget* owner, QWidget* parent)
 
 // A smiling face drawn with the program's own curves over its grid: a
 // parabola for the mouth, two short lines for the brows.
-QPixmap Textraablak::drawGreetingPicture() {
+QPixmap NotesWindow::drawGreetingPicture() {
   QPixmap pixmap(200, 150);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
@@ -114,7 +114,7 @@ QPixmap Textraablak::drawGreetingPicture() {
 }
 
 // A small window with a curve in it.
-QPixmap Textraablak::drawSmallPicture() {
+QPixmap NotesWindow::drawSmallPicture() {
   QPixmap pixmap(24, 24);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -131,21 +131,21 @@ QPixmap Textraablak::drawSmallPicture() {
 
 // ---- graf::NotesWindowPort ----
 
-bool Textraablak::notesShown() const { return isVisible(); }
+bool NotesWindow::notesShown() const { return isVisible(); }
 
-void Textraablak::showNotes() {
+void NotesWindow::showNotes() {
   show();
   raise();
   activateWindow();
 }
 
-void Textraablak::closeNotes() { close(); }
+void NotesWindow::closeNotes() { close(); }
 
 // ---- Reactions ----
 
-void Textraablak::Button1Click() { emit okePressed(); }
+void NotesWindow::Button1Click() { emit okePressed(); }
 
-bool Textraablak::event(QEvent* event) {
+bool NotesWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show && !event->spontaneous()) {
     // Kept in front of its owner by the window manager.
     if (owner_ && owner_->windowHandle() && windowHandle())

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "functionsets/ui/tbetoltesablak.h"
+#include "functionsets/ui/load_progress_window.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>
@@ -9,7 +9,7 @@
 
 namespace graf::ui {
 
-Tbetoltesablak::Tbetoltesablak(QWidget* parent)
+LoadProgressWindow::LoadProgressWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("Tbetoltesablak");
   setWindowTitle(QStringLiteral("Betöltés..."));
@@ -26,11 +26,11 @@ Tbetoltesablak::Tbetoltesablak(QWidget* parent)
   connect(&heldBack_, &QTimer::timeout, this, [this] { ProgressBar1->setValue(position_); });
 }
 
-void Tbetoltesablak::setProgressCaption(const QString& caption) { setWindowTitle(caption); }
+void LoadProgressWindow::setProgressCaption(const QString& caption) { setWindowTitle(caption); }
 
 // The bar repaints as soon as its value changes; within a frame of its last
 // paint the new position waits.
-void Tbetoltesablak::setProgressPosition(int position) {
+void LoadProgressWindow::setProgressPosition(int position) {
   position_ = position;
   if (!isVisible() || !sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs) {
     heldBack_.stop();
@@ -40,13 +40,13 @@ void Tbetoltesablak::setProgressPosition(int position) {
   }
 }
 
-void Tbetoltesablak::showFinalPosition() {
+void LoadProgressWindow::showFinalPosition() {
   heldBack_.stop();
   ProgressBar1->setValue(position_);
   if (isVisible() && paintedPosition_ != position_) ProgressBar1->repaint();
 }
 
-bool Tbetoltesablak::eventFilter(QObject* watched, QEvent* event) {
+bool LoadProgressWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ProgressBar1 && event->type() == QEvent::Paint) {
     paintedPosition_ = ProgressBar1->value();
     sincePaint_.start();
@@ -54,7 +54,7 @@ bool Tbetoltesablak::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Tbetoltesablak::showEvent(QShowEvent* event) {
+void LoadProgressWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) graf::ui::centreOnScreen(this);
   // The frame's time starts when the window appears: its first paint comes
   // from the event loop or, in a long load, a frame later.
@@ -62,7 +62,7 @@ void Tbetoltesablak::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void Tbetoltesablak::closeEvent(QCloseEvent* event) {
+void LoadProgressWindow::closeEvent(QCloseEvent* event) {
   showFinalPosition();
   QWidget::closeEvent(event);
 }

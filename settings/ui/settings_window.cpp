@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/ui/tbeallitasablak.h"
+#include "settings/ui/settings_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,8 +20,8 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/ui_support.h"
 #include "settings/setting_names.h"
-#include "settings/ui/tegyezoszinekablak.h"
-#include "settings/ui/tform9.h"
+#include "settings/ui/matching_colours_window.h"
+#include "settings/ui/quick_view_window.h"
 
 #include <utility>
 
@@ -100,8 +100,8 @@ QPixmap processorPicture() {
 
 }  // namespace
 
-Tbeallitasablak::Tbeallitasablak(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow,
-                                 TForm9& quickView, Tegyezoszinekablak& clashWindow, std::function<int()> currentCpuMhz,
+SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow,
+                                 QuickViewWindow& quickView, MatchingColoursWindow& clashWindow, std::function<int()> currentCpuMhz,
                                  QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       st_(state),
@@ -178,12 +178,12 @@ Tbeallitasablak::Tbeallitasablak(graf::PlotState& state, graf::SettingsState& se
   // The quick view is shown beside this window without taking the focus; its
   // own activation settles its colours.
   quickView.setAttribute(Qt::WA_ShowWithoutActivating);
-  connect(&quickView, &TForm9::activated, this, [this] { editor_.quickViewActivated(); });
-  connect(&clashWindow, &Tegyezoszinekablak::ignoreRequested, this, [this] { editor_.ignoreClash(); });
-  connect(&clashWindow, &Tegyezoszinekablak::revisitRequested, this, [this] { editor_.revisitClash(); });
+  connect(&quickView, &QuickViewWindow::activated, this, [this] { editor_.quickViewActivated(); });
+  connect(&clashWindow, &MatchingColoursWindow::ignoreRequested, this, [this] { editor_.ignoreClash(); });
+  connect(&clashWindow, &MatchingColoursWindow::revisitRequested, this, [this] { editor_.revisitClash(); });
 }
 
-QComboBox* Tbeallitasablak::createPicker(QWidget* parent, Setting s, const char* name, const QStringList& items,
+QComboBox* SettingsWindow::createPicker(QWidget* parent, Setting s, const char* name, const QStringList& items,
                                          const QString& initial, const QString& hint, QRect geometry) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString::fromLatin1(name));
@@ -207,7 +207,7 @@ QComboBox* Tbeallitasablak::createPicker(QWidget* parent, Setting s, const char*
   return c;
 }
 
-QWidget* Tbeallitasablak::createGeneralTab() {
+QWidget* SettingsWindow::createGeneralTab() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet1"));
   QLabel* source = label(page, QStringLiteral("Beállítások:"), 8, 16);
@@ -235,7 +235,7 @@ QWidget* Tbeallitasablak::createGeneralTab() {
   Button8->setGeometry(8, 144, 137, 25);
   Button8->setAutoDefault(false);
   Button8->setStatusTip(QStringLiteral("Erre kattintva újraszámolja a processzor sebességét"));
-  connect(Button8, &QPushButton::clicked, this, &Tbeallitasablak::newProcessorRequested);
+  connect(Button8, &QPushButton::clicked, this, &SettingsWindow::newProcessorRequested);
 
   QLabel* now = label(page, QStringLiteral("Jelenleg:"), 8, 180);
   Label48 = label(page, QStringLiteral("0 MHz"), 64, 180, "Label48");
@@ -248,7 +248,7 @@ QWidget* Tbeallitasablak::createGeneralTab() {
   return page;
 }
 
-QWidget* Tbeallitasablak::createColorsTab() {
+QWidget* SettingsWindow::createColorsTab() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet2"));
   auto* group = new QGroupBox(QStringLiteral("Színek"), page);
@@ -284,7 +284,7 @@ QWidget* Tbeallitasablak::createColorsTab() {
   return page;
 }
 
-QWidget* Tbeallitasablak::createSwitchesTab() {
+QWidget* SettingsWindow::createSwitchesTab() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet3"));
   auto* group = new QGroupBox(QStringLiteral("Kapcsolók"), page);
@@ -307,7 +307,7 @@ QWidget* Tbeallitasablak::createSwitchesTab() {
   return page;
 }
 
-QWidget* Tbeallitasablak::createAppearanceTab() {
+QWidget* SettingsWindow::createAppearanceTab() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet4"));
   auto* group = new QGroupBox(QStringLiteral("Megjelenítési beállítások"), page);
@@ -327,12 +327,12 @@ QWidget* Tbeallitasablak::createAppearanceTab() {
   return page;
 }
 
-QComboBox* Tbeallitasablak::picker(Setting s) const { return pickers_[index(s)]; }
-QLabel* Tbeallitasablak::sample(Setting s) const { return samples_[index(s)]; }
-QPushButton* Tbeallitasablak::customButton(Setting s) const { return customButtons_[index(s)]; }
-QLabel* Tbeallitasablak::stateLabel(StateLabel l) const { return stateLabels_[index(l)]; }
+QComboBox* SettingsWindow::picker(Setting s) const { return pickers_[index(s)]; }
+QLabel* SettingsWindow::sample(Setting s) const { return samples_[index(s)]; }
+QPushButton* SettingsWindow::customButton(Setting s) const { return customButtons_[index(s)]; }
+QLabel* SettingsWindow::stateLabel(StateLabel l) const { return stateLabels_[index(l)]; }
 
-void Tbeallitasablak::customColor(Setting s) {
+void SettingsWindow::customColor(Setting s) {
   colorDialogOpen_ = true;
   const std::optional<QColor> c = askColor(s, confirmed_[index(s)]);
   colorDialogOpen_ = false;
@@ -342,7 +342,7 @@ void Tbeallitasablak::customColor(Setting s) {
 }
 
 // A sample is heard as the colour it shows, in words, or as "Inaktív".
-void Tbeallitasablak::setSample(QLabel* l, const QString& text, const QColor& color) {
+void SettingsWindow::setSample(QLabel* l, const QString& text, const QColor& color) {
   l->setText(text);
   l->setAccessibleName(text == QStringLiteral("I") ? QString::fromStdString(graf::colorWords(graf::ui::toColor(color)))
                                                    : text);
@@ -353,21 +353,21 @@ void Tbeallitasablak::setSample(QLabel* l, const QString& text, const QColor& co
 
 // --- graf::SettingsWindowPort ---
 
-std::string Tbeallitasablak::pickerText(Setting s) const { return picker(s)->currentText().toStdString(); }
+std::string SettingsWindow::pickerText(Setting s) const { return picker(s)->currentText().toStdString(); }
 
-void Tbeallitasablak::setPickerText(Setting s, const std::string& text) {
+void SettingsWindow::setPickerText(Setting s, const std::string& text) {
   QComboBox* c = picker(s);
   const QSignalBlocker quiet(c);
   c->setEditText(QString::fromStdString(text));
 }
 
-graf::Color Tbeallitasablak::dialogColor(Setting s) const { return graf::ui::toColor(confirmed_[index(s)]); }
+graf::Color SettingsWindow::dialogColor(Setting s) const { return graf::ui::toColor(confirmed_[index(s)]); }
 
-void Tbeallitasablak::setSampleColor(Setting s, graf::Color c) {
+void SettingsWindow::setSampleColor(Setting s, graf::Color c) {
   if (QLabel* l = sample(s)) setSample(l, QStringLiteral("I"), graf::ui::toQColor(c));
 }
 
-void Tbeallitasablak::setAuxLinesSample(bool active, graf::Color c) {
+void SettingsWindow::setAuxLinesSample(bool active, graf::Color c) {
   QLabel* l = sample(Setting::AuxColor);
   if (active)
     setSample(l, QStringLiteral("I"), graf::ui::toQColor(c));
@@ -375,19 +375,19 @@ void Tbeallitasablak::setAuxLinesSample(bool active, graf::Color c) {
     setSample(l, QStringLiteral("Inaktív"), palette().color(QPalette::Button));
 }
 
-void Tbeallitasablak::setAuxLinesCustomButtonVisible(bool visible) {
+void SettingsWindow::setAuxLinesCustomButtonVisible(bool visible) {
   customButton(Setting::AuxColor)->setVisible(visible);
 }
 
-void Tbeallitasablak::setPrecisionPickerEnabled(bool enabled) { picker(Setting::Step)->setEnabled(enabled); }
+void SettingsWindow::setPrecisionPickerEnabled(bool enabled) { picker(Setting::Step)->setEnabled(enabled); }
 
-void Tbeallitasablak::setLabel(StateLabel l, const std::string& text) {
+void SettingsWindow::setLabel(StateLabel l, const std::string& text) {
   stateLabel(l)->setText(QString::fromStdString(text));
 }
 
-bool Tbeallitasablak::quickViewVisible() const { return quickView_ && quickView_->isVisible(); }
+bool SettingsWindow::quickViewVisible() const { return quickView_ && quickView_->isVisible(); }
 
-void Tbeallitasablak::showQuickView() {
+void SettingsWindow::showQuickView() {
   if (!quickView_) return;
   quickView_->show();
   // Where the window system activates every window it shows, this window
@@ -398,37 +398,37 @@ void Tbeallitasablak::showQuickView() {
 // The editor runs the quick view's activation itself and gives the focus
 // straight back to this window, so the quick view is only brought forward:
 // handing the focus over and back would only make the windows flicker.
-void Tbeallitasablak::focusQuickView() {
+void SettingsWindow::focusQuickView() {
   if (quickView_) quickView_->raise();
 }
 
-void Tbeallitasablak::hideQuickView() {
+void SettingsWindow::hideQuickView() {
   if (quickView_) quickView_->hide();
 }
 
-void Tbeallitasablak::quickViewChanged() {
+void SettingsWindow::quickViewChanged() {
   if (quickView_) quickView_->showPicture(editor_.preview());
 }
 
-void Tbeallitasablak::focusSettingsWindow() {
+void SettingsWindow::focusSettingsWindow() {
   if (!isVisible() || isActiveWindow()) return;
   raise();
   activateWindow();
 }
 
-void Tbeallitasablak::showColorClash(const std::string& message) {
+void SettingsWindow::showColorClash(const std::string& message) {
   if (clashWindow_) clashWindow_->showMessage(QString::fromStdString(message));
 }
 
-void Tbeallitasablak::hideColorClash() {
+void SettingsWindow::hideColorClash() {
   if (clashWindow_) clashWindow_->hide();
 }
 
-void Tbeallitasablak::closeSettingsWindow() { close(); }
+void SettingsWindow::closeSettingsWindow() { close(); }
 
 // --- Events ---
 
-bool Tbeallitasablak::event(QEvent* event) {
+bool SettingsWindow::event(QEvent* event) {
   // The activation (which may clear the choices made so far) belongs to this
   // window becoming the program's active window. Coming back from a colour
   // dialog, which is part of this window's work, is none; nor is the program
@@ -447,7 +447,7 @@ bool Tbeallitasablak::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void Tbeallitasablak::closeEvent(QCloseEvent* event) {
+void SettingsWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   editor_.closed();
   // The main window takes over, and its activation applies what was accepted.
@@ -457,15 +457,15 @@ void Tbeallitasablak::closeEvent(QCloseEvent* event) {
   }
 }
 
-void Tbeallitasablak::showEvent(QShowEvent* event) {
+void SettingsWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Shown anew, its first activation is always one, wherever the focus was.
   programHadFocus_ = true;
 }
 
-void Tbeallitasablak::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void SettingsWindow::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
-bool Tbeallitasablak::eventFilter(QObject* watched, QEvent* event) {
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label48 && event->type() == QEvent::MouseButtonDblClick) {
     emit clockOverrideRequested();
     return true;

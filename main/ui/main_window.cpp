@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main/ui/tfoablak.h"
+#include "main/ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +113,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-Tfoablak::Tfoablak(graf::Commands& cmd, QWidget* parent)
+MainWindow::MainWindow(graf::Commands& cmd, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       cmd_(cmd) {
@@ -139,9 +139,9 @@ Tfoablak::Tfoablak(graf::Commands& cmd, QWidget* parent)
   });
 }
 
-Tfoablak::~Tfoablak() { cmd_.setMainWindowListener(nullptr); }
+MainWindow::~MainWindow() { cmd_.setMainWindowListener(nullptr); }
 
-void Tfoablak::createControls() {
+void MainWindow::createControls() {
   ActionMainMenuBar1 = new QMenuBar(this);
   ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
   ActionMainMenuBar1->setNativeMenuBar(false);
@@ -281,8 +281,8 @@ void Tfoablak::createControls() {
   Image1->lower();
   Image1->setAccessibleName(QStringLiteral("A függvények képe"));
   Image1->setDescriber([this] { return QString::fromStdString(graf::PictureDescription(cmd_.state())); });
-  connect(Image1, &graf::ui::PictureWidget::mouseMoved, this, &Tfoablak::Image1MouseMove);
-  connect(Image1, &graf::ui::PictureWidget::clicked, this, &Tfoablak::Image1Click);
+  connect(Image1, &graf::ui::PictureWidget::mouseMoved, this, &MainWindow::Image1MouseMove);
+  connect(Image1, &graf::ui::PictureWidget::clicked, this, &MainWindow::Image1Click);
 
   // The wheel direction switch and the close button.
   Button10 = makeButton(this, "Button10", QString::fromUtf8(kWheelVertical), {304, 360, 41, 25},
@@ -324,7 +324,7 @@ void Tfoablak::createControls() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(50);
-  connect(Timer1, &QTimer::timeout, this, &Tfoablak::Timer1Timer);
+  connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
   Timer1->start();
 
   // The context menu.
@@ -332,17 +332,17 @@ void Tfoablak::createControls() {
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   QAction* sugo1 = PopupMenu1->addAction(QStringLiteral("Súgó"));
   sugo1->setObjectName(QStringLiteral("Sugo1"));
-  connect(sugo1, &QAction::triggered, this, &Tfoablak::Sugo1Click);
+  connect(sugo1, &QAction::triggered, this, &MainWindow::Sugo1Click);
 
-  connect(Button1, &QPushButton::clicked, this, &Tfoablak::Button1Click);
-  connect(Button3, &QPushButton::clicked, this, &Tfoablak::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &Tfoablak::Button4Click);
-  connect(Button9, &QPushButton::clicked, this, &Tfoablak::Button9Click);
-  connect(Button11, &QPushButton::clicked, this, &Tfoablak::Button11Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &Tfoablak::BitBtn2Click);
-  connect(Button8, &QPushButton::clicked, this, &Tfoablak::Button8Click);
-  connect(Button10, &QPushButton::clicked, this, &Tfoablak::Button10Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &Tfoablak::BitBtn1Click);
+  connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
+  connect(Button3, &QPushButton::clicked, this, &MainWindow::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &MainWindow::Button4Click);
+  connect(Button9, &QPushButton::clicked, this, &MainWindow::Button9Click);
+  connect(Button11, &QPushButton::clicked, this, &MainWindow::Button11Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
+  connect(Button8, &QPushButton::clicked, this, &MainWindow::Button8Click);
+  connect(Button10, &QPushButton::clicked, this, &MainWindow::Button10Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
 
   // Tab order: the kind options, the fields, then the plot button.
   QWidget* order[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit1,   Edit2,   Edit3,
@@ -358,7 +358,7 @@ void Tfoablak::createControls() {
   Announcer1 = new graf::ui::Announcer(this);
 }
 
-void Tfoablak::createActions() {
+void MainWindow::createActions() {
   const struct {
     QAction*& action;
     const char* name;
@@ -366,37 +366,37 @@ void Tfoablak::createActions() {
     const char* caption;
     const char* hint;
     QKeySequence shortcut;
-    void (Tfoablak::*execute)();
+    void (MainWindow::*execute)();
   } actions[] = {
       {Fvkepment, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése", "Elmenti a függvény(ek) képét bitképként",
-       QKeySequence(Qt::CTRL | Qt::Key_S), &Tfoablak::FvkepmentExecute},
+       QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::FvkepmentExecute},
       {Toltment, "Toltment", "Fájl", "Függvény(ek) mentése/töltése", "Elmentett függvény(ek) betöltése és újak mentése",
-       QKeySequence(Qt::CTRL | Qt::Key_M), &Tfoablak::ToltmentExecute},
+       QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::ToltmentExecute},
       {Kilep, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
-       &Tfoablak::KilepExecute},
+       &MainWindow::KilepExecute},
       {Abrazol, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
-       &Tfoablak::AbrazolExecute},
+       &MainWindow::AbrazolExecute},
       {Torol2, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
-       &Tfoablak::Torol2Execute},
+       &MainWindow::Torol2Execute},
       {Utfvtorles, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
-       QKeySequence(Qt::Key_F7), &Tfoablak::UtfvtorlesExecute},
+       QKeySequence(Qt::Key_F7), &MainWindow::UtfvtorlesExecute},
       {Mindtor, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
-       QKeySequence(Qt::Key_F8), &Tfoablak::MindtorExecute},
+       QKeySequence(Qt::Key_F8), &MainWindow::MindtorExecute},
       {elsofoku, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_1), &Tfoablak::elsofokuExecute},
+       QKeySequence(Qt::CTRL | Qt::Key_1), &MainWindow::elsofokuExecute},
       {masodfoku, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_2), &Tfoablak::masodfokuExecute},
+       QKeySequence(Qt::CTRL | Qt::Key_2), &MainWindow::masodfokuExecute},
       {masodfoku2, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_3), &Tfoablak::masodfoku2Execute},
+       QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::masodfoku2Execute},
       {abszolutertekes, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_4), &Tfoablak::abszolutertekesExecute},
+       QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::abszolutertekesExecute},
       {Konfig, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
-       QKeySequence(Qt::Key_F2), &Tfoablak::KonfigExecute},
+       QKeySequence(Qt::Key_F2), &MainWindow::KonfigExecute},
       {Fvmutat, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
-       &Tfoablak::FvmutatExecute},
+       &MainWindow::FvmutatExecute},
       {Sugo, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
-       &Tfoablak::SugoExecute},
-      {Nevjegy, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &Tfoablak::NevjegyExecute},
+       &MainWindow::SugoExecute},
+      {Nevjegy, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::NevjegyExecute},
   };
   for (const auto& a : actions) {
     a.action = new QAction(QString::fromUtf8(a.caption), this);
@@ -414,7 +414,7 @@ void Tfoablak::createActions() {
   Fvmutat->setCheckable(true);
 }
 
-void Tfoablak::createMenu() {
+void MainWindow::createMenu() {
   const auto item = [](QMenu* menu, QAction* action, const char* caption) {
     action->setText(QString::fromUtf8(caption));
     menu->addAction(action);
@@ -451,7 +451,7 @@ void Tfoablak::createMenu() {
 // The last panel runs to the right edge of the bar; where its text needs more
 // room than that, it takes the room from the hint panel, and the count panel
 // moves along between them.
-void Tfoablak::placeLastPanel() {
+void MainWindow::placeLastPanel() {
   const int countWidth = panels_[1]->width();
   const int room = StatusBar1->width() - panels_[0]->x() - countWidth;
   const int needed = panels_[2]->text().isEmpty() ? 0 : panels_[2]->sizeHint().width();
@@ -461,42 +461,42 @@ void Tfoablak::placeLastPanel() {
   panels_[2]->setGeometry(panels_[1]->x() + countWidth, panels_[2]->y(), room - hintWidth, panels_[2]->height());
 }
 
-QLabel* Tfoablak::statusPanel(int index) const { return index >= 0 && index < 3 ? panels_[index] : nullptr; }
+QLabel* MainWindow::statusPanel(int index) const { return index >= 0 && index < 3 ? panels_[index] : nullptr; }
 
-QString Tfoablak::statusPanelText(int index) const {
+QString MainWindow::statusPanelText(int index) const {
   const QLabel* panel = statusPanel(index);
   return panel ? panel->text() : QString();
 }
 
-void Tfoablak::setStatusPanelText(int index, const QString& text) {
+void MainWindow::setStatusPanelText(int index, const QString& text) {
   QLabel* panel = statusPanel(index);
   if (!panel) return;
   panel->setText(text);
   if (index == 2) placeLastPanel();
 }
 
-graf::ui::Swatch* Tfoablak::swatch(graf::Kind kind) const {
+graf::ui::Swatch* MainWindow::swatch(graf::Kind kind) const {
   graf::ui::Swatch* const swatches[] = {Shape2, Shape3, Shape4, Shape5};
   return swatches[graf::kindNumber(kind) - 1];
 }
 
-void Tfoablak::setSwatchColor(graf::Kind kind, graf::Color color) {
+void MainWindow::setSwatchColor(graf::Kind kind, graf::Color color) {
   swatch(kind)->setColor(color);
   nameSwatch(swatch(kind));
 }
 
 // A swatch is heard as what it shows the colour of, and the colour in words.
-void Tfoablak::nameSwatch(graf::ui::Swatch* s) {
+void MainWindow::nameSwatch(graf::ui::Swatch* s) {
   s->setAccessibleName(s->statusTip() + QStringLiteral(": ") + QString::fromStdString(graf::colorWords(s->color())));
 }
 
-graf::Color Tfoablak::swatchColor(graf::Kind kind) const { return swatch(kind)->color(); }
+graf::Color MainWindow::swatchColor(graf::Kind kind) const { return swatch(kind)->color(); }
 
-QAction* Tfoablak::action(const QString& name) const { return findChild<QAction*>(name); }
+QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
 
 // --- What the window shows ---
 
-QLineEdit* Tfoablak::field(graf::Field f) const {
+QLineEdit* MainWindow::field(graf::Field f) const {
   switch (f) {
     case graf::Field::A: return Edit1;
     case graf::Field::B: return Edit2;
@@ -505,13 +505,13 @@ QLineEdit* Tfoablak::field(graf::Field f) const {
   return Edit1;
 }
 
-graf::FieldTexts Tfoablak::fieldTexts() const {
+graf::FieldTexts MainWindow::fieldTexts() const {
   return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString()};
 }
 
-void Tfoablak::plot() { cmd_.plotCommand(fieldTexts(), selectedKind()); }
+void MainWindow::plot() { cmd_.plotCommand(fieldTexts(), selectedKind()); }
 
-void Tfoablak::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
+void MainWindow::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
   const QString zoomBefore = Label5->text();
   for (graf::Field f : {graf::Field::A, graf::Field::B, graf::Field::C})
     if (parts & graf::shownFieldPart(f)) setFieldText(f, s.field(f));
@@ -535,29 +535,29 @@ void Tfoablak::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
 // Said once the command has run to its end, and only to the window in front:
 // while a message box is up, what the command did is told when the box has
 // closed.
-void Tfoablak::announce(const std::string& words) {
+void MainWindow::announce(const std::string& words) {
   if (!pendingAnnouncement_.isEmpty()) pendingAnnouncement_ += QStringLiteral(". ");
   pendingAnnouncement_ += QString::fromStdString(words);
-  QTimer::singleShot(0, this, &Tfoablak::sayPendingAnnouncement);
+  QTimer::singleShot(0, this, &MainWindow::sayPendingAnnouncement);
 }
 
-void Tfoablak::sayPendingAnnouncement() {
+void MainWindow::sayPendingAnnouncement() {
   if (pendingAnnouncement_.isEmpty() || !isActiveWindow()) return;
   Announcer1->announce(std::exchange(pendingAnnouncement_, QString()));
 }
 
 // A text the program puts into a field is shown from its start: the field is
 // narrower than "-100.00", and its sign must not scroll out of sight.
-void Tfoablak::setFieldText(graf::Field f, const std::string& text) {
+void MainWindow::setFieldText(graf::Field f, const std::string& text) {
   field(f)->setText(QString::fromStdString(text));
   field(f)->setCursorPosition(0);
 }
 
-graf::Kind Tfoablak::selectedKind() const {
+graf::Kind MainWindow::selectedKind() const {
   return graf::kindOfNumber(kindGroup_->checkedId()).value_or(graf::Kind::Linear);
 }
 
-void Tfoablak::selectKind(graf::Kind kind) {
+void MainWindow::selectKind(graf::Kind kind) {
   QAbstractButton* button = kindGroup_->button(graf::kindNumber(kind));
   if (!button) return;
   selectingKind_ = true;
@@ -565,87 +565,87 @@ void Tfoablak::selectKind(graf::Kind kind) {
   selectingKind_ = false;
 }
 
-void Tfoablak::setCFieldEnabled(bool enabled) {
+void MainWindow::setCFieldEnabled(bool enabled) {
   Edit3->setEnabled(enabled);
   Label3->setEnabled(enabled);
 }
 
-void Tfoablak::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+void MainWindow::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
-void Tfoablak::setCountPanel(const std::string& text) { setStatusPanelText(1, QString::fromStdString(text)); }
+void MainWindow::setCountPanel(const std::string& text) { setStatusPanelText(1, QString::fromStdString(text)); }
 
-void Tfoablak::setDeleteLastEnabled(bool enabled) {
+void MainWindow::setDeleteLastEnabled(bool enabled) {
   Button9->setEnabled(enabled);
   Utfvtorles->setEnabled(enabled);
 }
 
-void Tfoablak::setReadout(const std::string& x, const std::string& y) {
+void MainWindow::setReadout(const std::string& x, const std::string& y) {
   Label7->setText(QString::fromStdString(x));
   Label7->adjustSize();
   Label8->setText(QString::fromStdString(y));
   Label8->adjustSize();
 }
 
-void Tfoablak::setZoomLabel(const std::string& text) {
+void MainWindow::setZoomLabel(const std::string& text) {
   Label5->setText(QString::fromStdString(text));
   Label5->adjustSize();
 }
 
-void Tfoablak::setPictureCursor(graf::PictureCursor c) {
+void MainWindow::setPictureCursor(graf::PictureCursor c) {
   Image1->setCursor(c == graf::PictureCursor::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
-void Tfoablak::setWheelDirectionVertical(bool vertical) {
+void MainWindow::setWheelDirectionVertical(bool vertical) {
   Button10->setText(QString::fromUtf8(vertical ? kWheelVertical : kWheelHorizontal));
 }
 
-void Tfoablak::setRepeatInterval(int ms) { Timer1->setInterval(ms); }
+void MainWindow::setRepeatInterval(int ms) { Timer1->setInterval(ms); }
 
-void Tfoablak::pictureChanged() { Image1->pictureChanged(); }
+void MainWindow::pictureChanged() { Image1->pictureChanged(); }
 
 // --- Reactions ---
 
-void Tfoablak::RadioButton1Click() { cmd_.kindOption(graf::Kind::Linear); }
-void Tfoablak::RadioButton2Click() { cmd_.kindOption(graf::Kind::Quadratic); }
-void Tfoablak::RadioButton3Click() { cmd_.kindOption(graf::Kind::Quadratic2); }
-void Tfoablak::RadioButton4Click() { cmd_.kindOption(graf::Kind::AbsoluteValue); }
+void MainWindow::RadioButton1Click() { cmd_.kindOption(graf::Kind::Linear); }
+void MainWindow::RadioButton2Click() { cmd_.kindOption(graf::Kind::Quadratic); }
+void MainWindow::RadioButton3Click() { cmd_.kindOption(graf::Kind::Quadratic2); }
+void MainWindow::RadioButton4Click() { cmd_.kindOption(graf::Kind::AbsoluteValue); }
 
-void Tfoablak::Button1Click() { plot(); }
-void Tfoablak::Button3Click() { cmd_.clearAll(); }
-void Tfoablak::Button4Click() { cmd_.clearFunctions(); }
-void Tfoablak::Button9Click() { cmd_.deleteLastFunction(); }
-void Tfoablak::Button11Click() { cmd_.numberAxes(); }
-void Tfoablak::BitBtn2Click() { cmd_.zoomStep(); }
-void Tfoablak::Button8Click() { cmd_.centre(); }
-void Tfoablak::Button10Click() { cmd_.directionSwitch(); }
-void Tfoablak::BitBtn1Click() { close(); }
+void MainWindow::Button1Click() { plot(); }
+void MainWindow::Button3Click() { cmd_.clearAll(); }
+void MainWindow::Button4Click() { cmd_.clearFunctions(); }
+void MainWindow::Button9Click() { cmd_.deleteLastFunction(); }
+void MainWindow::Button11Click() { cmd_.numberAxes(); }
+void MainWindow::BitBtn2Click() { cmd_.zoomStep(); }
+void MainWindow::Button8Click() { cmd_.centre(); }
+void MainWindow::Button10Click() { cmd_.directionSwitch(); }
+void MainWindow::BitBtn1Click() { close(); }
 
-void Tfoablak::Button2MouseDown() { cmd_.setPanHeld(graf::PanDirection::Up, true); }
-void Tfoablak::Button2MouseUp() { cmd_.setPanHeld(graf::PanDirection::Up, false); }
-void Tfoablak::Button7MouseDown() { cmd_.setPanHeld(graf::PanDirection::Down, true); }
-void Tfoablak::Button7MouseUp() { cmd_.setPanHeld(graf::PanDirection::Down, false); }
-void Tfoablak::Button6MouseDown() { cmd_.setPanHeld(graf::PanDirection::Left, true); }
-void Tfoablak::Button6MouseUp() { cmd_.setPanHeld(graf::PanDirection::Left, false); }
-void Tfoablak::Button5MouseDown() { cmd_.setPanHeld(graf::PanDirection::Right, true); }
-void Tfoablak::Button5MouseUp() { cmd_.setPanHeld(graf::PanDirection::Right, false); }
+void MainWindow::Button2MouseDown() { cmd_.setPanHeld(graf::PanDirection::Up, true); }
+void MainWindow::Button2MouseUp() { cmd_.setPanHeld(graf::PanDirection::Up, false); }
+void MainWindow::Button7MouseDown() { cmd_.setPanHeld(graf::PanDirection::Down, true); }
+void MainWindow::Button7MouseUp() { cmd_.setPanHeld(graf::PanDirection::Down, false); }
+void MainWindow::Button6MouseDown() { cmd_.setPanHeld(graf::PanDirection::Left, true); }
+void MainWindow::Button6MouseUp() { cmd_.setPanHeld(graf::PanDirection::Left, false); }
+void MainWindow::Button5MouseDown() { cmd_.setPanHeld(graf::PanDirection::Right, true); }
+void MainWindow::Button5MouseUp() { cmd_.setPanHeld(graf::PanDirection::Right, false); }
 
-void Tfoablak::Timer1Timer() { cmd_.repeatTick(); }
+void MainWindow::Timer1Timer() { cmd_.repeatTick(); }
 
-void Tfoablak::Image1MouseMove(int x, int y) { cmd_.mouseMove(x, y); }
-void Tfoablak::Image1Click() { cmd_.pictureClick(); }
+void MainWindow::Image1MouseMove(int x, int y) { cmd_.mouseMove(x, y); }
+void MainWindow::Image1Click() { cmd_.pictureClick(); }
 
-void Tfoablak::FormMouseWheel(bool up, graf::WheelModifiers modifiers) { cmd_.wheelTurn(up, modifiers); }
+void MainWindow::FormMouseWheel(bool up, graf::WheelModifiers modifiers) { cmd_.wheelTurn(up, modifiers); }
 
-void Tfoablak::DisplayHint(const QString& hint) { setStatusPanelText(0, hint); }
+void MainWindow::DisplayHint(const QString& hint) { setStatusPanelText(0, hint); }
 
-void Tfoablak::Sugo1Click() {
+void MainWindow::Sugo1Click() {
   emit helpRequested(cmd_.state().table.FunctionCount == 0 ? QStringLiteral("Függvény ábrázolása")
                                                      : QStringLiteral("Függvény törlése"));
 }
 
 // Saving the picture: exactly the 393 × 321 pixels it shows, each as a block
 // of the chosen size, or the same picture as a drawing (savePictureAs).
-void Tfoablak::FvkepmentExecute() {
+void MainWindow::FvkepmentExecute() {
   const graf::ui::PictureChoice choice = askPictureFileName ? askPictureFileName() : graf::ui::askPictureFile(this);
   if (choice.path.isEmpty()) return;
   std::optional<graf::PictureDrawing> drawing;
@@ -658,40 +658,40 @@ void Tfoablak::FvkepmentExecute() {
 
 // The save/load, settings and help windows lock the main window while they
 // are shown (graf::ui::WindowLock).
-void Tfoablak::ToltmentExecute() { emit saveLoadRequested(); }
-void Tfoablak::KilepExecute() { close(); }
+void MainWindow::ToltmentExecute() { emit saveLoadRequested(); }
+void MainWindow::KilepExecute() { close(); }
 
 // The menu's "clicks": they run the button's reaction even while the button
 // is disabled.
-void Tfoablak::AbrazolExecute() { Button1Click(); }
-void Tfoablak::Torol2Execute() { Button4Click(); }
-void Tfoablak::UtfvtorlesExecute() { Button9Click(); }
-void Tfoablak::MindtorExecute() { Button3Click(); }
+void MainWindow::AbrazolExecute() { Button1Click(); }
+void MainWindow::Torol2Execute() { Button4Click(); }
+void MainWindow::UtfvtorlesExecute() { Button9Click(); }
+void MainWindow::MindtorExecute() { Button3Click(); }
 
-void Tfoablak::elsofokuExecute() { RadioButton1->setChecked(true); }
-void Tfoablak::masodfokuExecute() { RadioButton2->setChecked(true); }
-void Tfoablak::masodfoku2Execute() { RadioButton3->setChecked(true); }
-void Tfoablak::abszolutertekesExecute() { RadioButton4->setChecked(true); }
+void MainWindow::elsofokuExecute() { RadioButton1->setChecked(true); }
+void MainWindow::masodfokuExecute() { RadioButton2->setChecked(true); }
+void MainWindow::masodfoku2Execute() { RadioButton3->setChecked(true); }
+void MainWindow::abszolutertekesExecute() { RadioButton4->setChecked(true); }
 
-void Tfoablak::KonfigExecute() { emit settingsRequested(); }
+void MainWindow::KonfigExecute() { emit settingsRequested(); }
 
-void Tfoablak::setFunctionListChecked(bool checked) { Fvmutat->setChecked(checked); }
+void MainWindow::setFunctionListChecked(bool checked) { Fvmutat->setChecked(checked); }
 
-void Tfoablak::FvmutatExecute() {
+void MainWindow::FvmutatExecute() {
   Fvmutat->setChecked(true);
   emit functionListRequested();
 }
 
-void Tfoablak::SugoExecute() { emit helpWindowRequested(); }
+void MainWindow::SugoExecute() { emit helpWindowRequested(); }
 
-void Tfoablak::NevjegyExecute() {
+void MainWindow::NevjegyExecute() {
   cmd_.showMessage(graf::MessageType::Information,
                    "Grafolin\n5.2-es verzió\nKészült: 2006. július - november");
 }
 
 // --- Events ---
 
-bool Tfoablak::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
   // The hint of whatever is under the mouse, control or menu item, arrives
   // here; it goes to the first status panel instead of a pop-up tip.
   if (event->type() == QEvent::StatusTip) {
@@ -704,7 +704,7 @@ bool Tfoablak::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) return true;
   if (event->type() == QEvent::WindowActivate) {
     emit activated();
-    QTimer::singleShot(0, this, &Tfoablak::sayPendingAnnouncement);
+    QTimer::singleShot(0, this, &MainWindow::sayPendingAnnouncement);
   }
   // Another window (a message box, a dialog, another program) took over: the
   // release of a pan button held now would go there, so the hold ends here.
@@ -713,7 +713,7 @@ bool Tfoablak::event(QEvent* event) {
 }
 
 // The width of the status bar, and the hints of a menu's disabled items.
-bool Tfoablak::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (auto* menu = qobject_cast<QMenu*>(watched)) {
     if (event->type() == QEvent::MouseMove)
       menuMouseMoved(menu, static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -724,7 +724,7 @@ bool Tfoablak::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void Tfoablak::panButtonDown(QObject* watched, bool down) {
+void MainWindow::panButtonDown(QObject* watched, bool down) {
   if (watched == Button2) down ? Button2MouseDown() : Button2MouseUp();
   else if (watched == Button7) down ? Button7MouseDown() : Button7MouseUp();
   else if (watched == Button6) down ? Button6MouseDown() : Button6MouseUp();
@@ -733,7 +733,7 @@ void Tfoablak::panButtonDown(QObject* watched, bool down) {
 
 // Every notch of the wheel over the window or any of its controls turns into
 // one wheel operation with the modifier keys and mouse buttons of the moment.
-bool Tfoablak::wheelOverWindow(QObject* watched, QEvent* event) {
+bool MainWindow::wheelOverWindow(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
   if (!isEnabled()) return true;
@@ -751,7 +751,7 @@ bool Tfoablak::wheelOverWindow(QObject* watched, QEvent* event) {
 
 // Runs before the menu's own handling of the move, whose hint for an enabled
 // item, or empty hint when the mouse leaves one, comes after.
-void Tfoablak::menuMouseMoved(QMenu* menu, const QPoint& position) {
+void MainWindow::menuMouseMoved(QMenu* menu, const QPoint& position) {
   QAction* item = menu->actionAt(position);
   disabledItemUnderMouse_ = item && !item->isEnabled() && !item->isSeparator() ? item : nullptr;
   if (disabledItemUnderMouse_) DisplayHint(disabledItemUnderMouse_->statusTip());
@@ -762,7 +762,7 @@ void Tfoablak::menuMouseMoved(QMenu* menu, const QPoint& position) {
 // the held button would go to the pop-up, so the hold ends when it opens.
 // The window stays the active window then, so its deactivation does not end
 // the hold.
-void Tfoablak::popupOpening(QObject* watched) {
+void MainWindow::popupOpening(QObject* watched) {
   auto* popup = qobject_cast<QWidget*>(watched);
   if (!popup || popup->windowType() != Qt::Popup || !popup->parentWidget()) return;
   if (popup->parentWidget()->window() == this) cmd_.releasePanButtons();
@@ -770,12 +770,12 @@ void Tfoablak::popupOpening(QObject* watched) {
 
 // The context menu opens at the press of the right button, also on a pan
 // button, whose release then goes to the menu: the hold ends first.
-void Tfoablak::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   cmd_.releasePanButtons();
   PopupMenu1->popup(event->globalPos());
 }
 
-void Tfoablak::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed();
 }

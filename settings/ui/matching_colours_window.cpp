@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/ui/tegyezoszinekablak.h"
+#include "settings/ui/matching_colours_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 namespace graf::ui {
 
-Tegyezoszinekablak::Tegyezoszinekablak(QWidget* parent)
+MatchingColoursWindow::MatchingColoursWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Tegyezoszinekablak"));
   setWindowTitle(QStringLiteral("Egyező színek"));
@@ -37,20 +37,20 @@ Tegyezoszinekablak::Tegyezoszinekablak(QWidget* parent)
   Button2->setStatusTip(QStringLiteral("Visszalép a színek beállításához"));
   Button2->setAutoDefault(false);
 
-  connect(Button1, &QPushButton::clicked, this, &Tegyezoszinekablak::ignoreRequested);
-  connect(Button2, &QPushButton::clicked, this, &Tegyezoszinekablak::revisitRequested);
+  connect(Button1, &QPushButton::clicked, this, &MatchingColoursWindow::ignoreRequested);
+  connect(Button2, &QPushButton::clicked, this, &MatchingColoursWindow::revisitRequested);
 }
 
-void Tegyezoszinekablak::showMessage(const QString& text) {
+void MatchingColoursWindow::showMessage(const QString& text) {
   Label2->setText(text);
   show();
   raise();
   activateWindow();
 }
 
-QString Tegyezoszinekablak::message() const { return Label2->text(); }
+QString MatchingColoursWindow::message() const { return Label2->text(); }
 
-void Tegyezoszinekablak::closeEvent(QCloseEvent* event) {
+void MatchingColoursWindow::closeEvent(QCloseEvent* event) {
   // The close button has the effect of "Átállít"; the window is only hidden.
   event->ignore();
   emit revisitRequested();

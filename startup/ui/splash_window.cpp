@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "startup/ui/tinduloablak.h"
+#include "startup/ui/splash_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,8 +20,8 @@ namespace {
 // The splash picture: a square grid with the axes and one curve of each
 // family in its default colour, and the program's name.
 QPixmap splashPicture() {
-  const int w = Tinduloablak::ClientWidth;
-  const int h = Tinduloablak::ClientHeight;
+  const int w = SplashWindow::ClientWidth;
+  const int h = SplashWindow::ClientHeight;
   QPixmap pixmap(w, h);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
@@ -58,7 +58,7 @@ QPixmap splashPicture() {
 
 }  // namespace
 
-Tinduloablak::Tinduloablak(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Tinduloablak"));
   setWindowTitle(QString(48, QLatin1Char(' ')) + QStringLiteral("Indulás"));
@@ -83,32 +83,32 @@ Tinduloablak::Tinduloablak(QWidget* parent)
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(graf::kSplashIntervalMs);
-  connect(Timer1, &QTimer::timeout, this, &Tinduloablak::Timer1Timer);
+  connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
   Timer1->start();
 }
 
-void Tinduloablak::Timer1Timer() {
+void SplashWindow::Timer1Timer() {
   if (finished_ || QApplication::activeModalWidget()) return;
   emit startupAttemptDue();
 }
 
-void Tinduloablak::finish() {
+void SplashWindow::finish() {
   finished_ = true;
   Timer1->stop();
   hide();
 }
 
-bool Tinduloablak::event(QEvent* event) {
+bool SplashWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) emit activated();
   return QWidget::event(event);
 }
 
-void Tinduloablak::showEvent(QShowEvent* event) {
+void SplashWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   emit activated();
 }
 
 // The splash has no close button; only the start-up takes it away.
-void Tinduloablak::closeEvent(QCloseEvent* event) { event->ignore(); }
+void SplashWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace graf::ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "functionsets/ui/ttoltmentablak.h"
+#include "functionsets/ui/save_load_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,7 +17,7 @@
 #include "common/ui/ui_support.h"
 #include "common/ui/window_lock.h"
 #include "functionsets/function_set.h"
-#include "functionsets/ui/tbetoltesablak.h"
+#include "functionsets/ui/load_progress_window.h"
 
 namespace graf::ui {
 
@@ -106,8 +106,8 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text, QRect ge
 
 }  // namespace
 
-Ttoltmentablak::Ttoltmentablak(graf::Commands& cmd, graf::LoadSession& session, graf::SetFilePort& files,
-                               Tbetoltesablak& progress, QWidget* mainWindow, QWidget* parent)
+SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, graf::SetFilePort& files,
+                               LoadProgressWindow& progress, QWidget* mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       progress_(&progress),
@@ -172,7 +172,7 @@ Ttoltmentablak::Ttoltmentablak(graf::Commands& cmd, graf::LoadSession& session, 
 
 // Neither dialog asks before replacing a file or insists that a typed name
 // exists; a name that cannot be read is reported when the load reads it.
-QFileDialog* Ttoltmentablak::makeSaveDialog(QWidget* parent) {
+QFileDialog* SaveLoadWindow::makeSaveDialog(QWidget* parent) {
   auto* dialog = new QFileDialog(parent, QStringLiteral("Függvény(ek) mentése"), QString(), kFilter);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -181,7 +181,7 @@ QFileDialog* Ttoltmentablak::makeSaveDialog(QWidget* parent) {
   return dialog;
 }
 
-QFileDialog* Ttoltmentablak::makeOpenDialog(QWidget* parent) {
+QFileDialog* SaveLoadWindow::makeOpenDialog(QWidget* parent) {
   auto* dialog = new QFileDialog(parent, QStringLiteral("Függvény(ek) töltése"), QString(), kFilter);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -189,33 +189,33 @@ QFileDialog* Ttoltmentablak::makeOpenDialog(QWidget* parent) {
   return dialog;
 }
 
-void Ttoltmentablak::open() { graf::ui::showInFront(this); }
+void SaveLoadWindow::open() { graf::ui::showInFront(this); }
 
 // What a load did is told to a screen reader while the focus stays where it is.
-void Ttoltmentablak::setLoadStatus(const QString& text) {
+void SaveLoadWindow::setLoadStatus(const QString& text) {
   Label2->setText(text);
   if (isVisible()) Announcer1->announce(text);
 }
 
-QString Ttoltmentablak::loadStatus() const { return Label2->text(); }
+QString SaveLoadWindow::loadStatus() const { return Label2->text(); }
 
-bool Ttoltmentablak::event(QEvent* event) {
+bool SaveLoadWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(event);
 }
 
-void Ttoltmentablak::showEvent(QShowEvent* event) {
+void SaveLoadWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) FormActivate();
 }
 
-void Ttoltmentablak::closeEvent(QCloseEvent* event) {
+void SaveLoadWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted()) FormClose();
 }
 
 // Every click into the comment field empties it, not only the first.
-bool Ttoltmentablak::eventFilter(QObject* watched, QEvent* event) {
+bool SaveLoadWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Edit1 && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && Edit1->rect().contains(mouse->position().toPoint())) Edit1->clear();
@@ -223,25 +223,25 @@ bool Ttoltmentablak::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Ttoltmentablak::FormActivate() { saveLoad_.activate(); }
+void SaveLoadWindow::FormActivate() { saveLoad_.activate(); }
 
-void Ttoltmentablak::FormClose() {
+void SaveLoadWindow::FormClose() {
   if (progress_) progress_->close();
 }
 
-void Ttoltmentablak::Button1Click() { saveLoad_.save(); }
+void SaveLoadWindow::Button1Click() { saveLoad_.save(); }
 
-void Ttoltmentablak::Button2Click() { saveLoad_.load(); }
+void SaveLoadWindow::Button2Click() { saveLoad_.load(); }
 
-void Ttoltmentablak::loadFile(const std::string& path) { saveLoad_.loadFile(path); }
+void SaveLoadWindow::loadFile(const std::string& path) { saveLoad_.loadFile(path); }
 
-void Ttoltmentablak::Button5Click() { saveLoad_.discard(); }
+void SaveLoadWindow::Button5Click() { saveLoad_.discard(); }
 
 // ---- graf::SaveLoadPort ----
 
-std::string Ttoltmentablak::comment() const { return Edit1->text().toStdString(); }
+std::string SaveLoadWindow::comment() const { return Edit1->text().toStdString(); }
 
-bool Ttoltmentablak::automaticFileName() const { return CheckBox1->isChecked(); }
+bool SaveLoadWindow::automaticFileName() const { return CheckBox1->isChecked(); }
 
 namespace {
 std::optional<std::string> answerOf(const std::function<QString()>& dialog) {
@@ -251,24 +251,24 @@ std::optional<std::string> answerOf(const std::function<QString()>& dialog) {
 }
 }  // namespace
 
-std::optional<std::string> Ttoltmentablak::askFileToSave() { return answerOf(saveDialog); }
+std::optional<std::string> SaveLoadWindow::askFileToSave() { return answerOf(saveDialog); }
 
-std::optional<std::string> Ttoltmentablak::askFileToOpen() { return answerOf(openDialog); }
+std::optional<std::string> SaveLoadWindow::askFileToOpen() { return answerOf(openDialog); }
 
-void Ttoltmentablak::setSaveLabel(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
+void SaveLoadWindow::setSaveLabel(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
 
-void Ttoltmentablak::setSaveEnabled(bool enabled) { Button1->setEnabled(enabled); }
+void SaveLoadWindow::setSaveEnabled(bool enabled) { Button1->setEnabled(enabled); }
 
-void Ttoltmentablak::setLoadedComment(const std::string& text) {
+void SaveLoadWindow::setLoadedComment(const std::string& text) {
   Edit2->setText(QString::fromStdString(text));
   Edit2->setCursorPosition(0);
 }
 
-void Ttoltmentablak::setAckAndDiscardEnabled() {
+void SaveLoadWindow::setAckAndDiscardEnabled() {
   Button4->setEnabled(true);
   Button5->setEnabled(true);
 }
 
-void Ttoltmentablak::closeWindow() { close(); }
+void SaveLoadWindow::closeWindow() { close(); }
 
 }  // namespace graf::ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "startup/ui/tfelulbiralasablak.h"
+#include "startup/ui/clock_override_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@
 
 namespace graf::ui {
 
-Tfelulbiralasablak::Tfelulbiralasablak(graf::ClockCommands& commands, const graf::Settings& settings,
+ClockOverrideWindow::ClockOverrideWindow(graf::ClockCommands& commands, const graf::Settings& settings,
                                        QWidget* settingsWindow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       commands_(commands),
@@ -67,8 +67,8 @@ Tfelulbiralasablak::Tfelulbiralasablak(graf::ClockCommands& commands, const graf
   Button1 = new QPushButton(QStringLiteral("Felülbírálás"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &Tfelulbiralasablak::Button1Click);
-  connect(Edit1, &QLineEdit::returnPressed, this, &Tfelulbiralasablak::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &ClockOverrideWindow::Button1Click);
+  connect(Edit1, &QLineEdit::returnPressed, this, &ClockOverrideWindow::Button1Click);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 8, 12, 10);
@@ -85,12 +85,12 @@ Tfelulbiralasablak::Tfelulbiralasablak(graf::ClockCommands& commands, const graf
   graf::ui::lockWhileShown(*this, settingsWindow, DimmedOpacity);
 }
 
-void Tfelulbiralasablak::Button1Click() {
+void ClockOverrideWindow::Button1Click() {
   if (!isVisible()) return;
   if (commands_.overrideClock(Edit1->text().toStdString(), settings_.SoundOn)) close();
 }
 
-void Tfelulbiralasablak::showEvent(QShowEvent* event) {
+void ClockOverrideWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The field shows the clock of this run when the window opens (not at
   // every activation, so that a message box over the window keeps the text).

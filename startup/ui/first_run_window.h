@@ -14,11 +14,11 @@ class ClockCommands;
 
 namespace graf::ui {
 
-class Telsofuttatasablak : public QWidget {
+class FirstRunWindow : public QWidget {
   Q_OBJECT
  public:
   // `commands` measure and store the clock.
-  explicit Telsofuttatasablak(graf::ClockCommands& commands, QWidget* parent = nullptr);
+  explicit FirstRunWindow(graf::ClockCommands& commands, QWidget* parent = nullptr);
 
   QLabel* Label1;  // "Üdvözöllek!"
   QLabel* Label2;
