@@ -14,14 +14,14 @@ namespace graf::bench {
 // the picture at once.
 inline graf::PlotState fullTable(int zoom) {
   graf::PlotState st;
-  st.view.ZoomFactor = zoom;
-  st.settings.SampleStep = 0.1;
-  st.table.FunctionCount = graf::MaxFunctions;
-  for (int i = 1; i <= graf::MaxFunctions; ++i) {
-    st.table.FunctionKind[i] = graf::Kinds[static_cast<std::size_t>((i - 1) % 4)].kind;
-    st.table.CoefA[i] = (i & 1) ? 100 : -100;
-    st.table.CoefB[i] = (i & 2) ? 100 : -100;
-    st.table.CoefC[i] = (i & 4) ? 100 : -100;
+  st.view.zoomFactor = zoom;
+  st.settings.sampleStep = 0.1;
+  st.table.functionCount = graf::kMaxFunctions;
+  for (int i = 1; i <= graf::kMaxFunctions; ++i) {
+    st.table.functionKind[i] = graf::kKinds[static_cast<std::size_t>((i - 1) % 4)].kind;
+    st.table.coefA[i] = (i & 1) ? 100 : -100;
+    st.table.coefB[i] = (i & 2) ? 100 : -100;
+    st.table.coefC[i] = (i & 4) ? 100 : -100;
   }
   return st;
 }
@@ -31,14 +31,14 @@ inline graf::PlotState fullTable(int zoom) {
 // bottom edge to the other in a few columns.
 inline graf::PlotState steepTable(int zoom) {
   graf::PlotState st;
-  st.view.ZoomFactor = zoom;
-  st.settings.SampleStep = 0.1;
-  st.table.FunctionCount = graf::MaxFunctions;
-  for (int i = 1; i <= graf::MaxFunctions; ++i) {
-    st.table.FunctionKind[i] = graf::Kinds[static_cast<std::size_t>((i - 1) % 4)].kind;
-    st.table.CoefA[i] = (i & 1) ? 100 : -100;
-    st.table.CoefB[i] = ((i * 7) % 11 - 5) * 0.5 / zoom;
-    st.table.CoefC[i] = ((i * 5) % 9 - 4) * 0.5 / zoom;
+  st.view.zoomFactor = zoom;
+  st.settings.sampleStep = 0.1;
+  st.table.functionCount = graf::kMaxFunctions;
+  for (int i = 1; i <= graf::kMaxFunctions; ++i) {
+    st.table.functionKind[i] = graf::kKinds[static_cast<std::size_t>((i - 1) % 4)].kind;
+    st.table.coefA[i] = (i & 1) ? 100 : -100;
+    st.table.coefB[i] = ((i * 7) % 11 - 5) * 0.5 / zoom;
+    st.table.coefC[i] = ((i * 5) % 9 - 4) * 0.5 / zoom;
   }
   return st;
 }
@@ -48,24 +48,24 @@ inline graf::PlotState steepTable(int zoom) {
 // the most work per sample.
 inline graf::PlotState flatTable(int zoom) {
   graf::PlotState st;
-  st.view.ZoomFactor = zoom;
-  st.settings.SampleStep = 0.1;
-  st.table.FunctionCount = graf::MaxFunctions;
+  st.view.zoomFactor = zoom;
+  st.settings.sampleStep = 0.1;
+  st.table.functionCount = graf::kMaxFunctions;
   const double z = zoom;
-  for (int i = 1; i <= graf::MaxFunctions; ++i) {
+  for (int i = 1; i <= graf::kMaxFunctions; ++i) {
     const double t = (i - 25.5) / 25.0;  // −1 .. 1 over the table
-    const graf::Kind kind = graf::Kinds[static_cast<std::size_t>((i - 1) % 4)].kind;
-    st.table.FunctionKind[i] = kind;
+    const graf::Kind kind = graf::kKinds[static_cast<std::size_t>((i - 1) % 4)].kind;
+    st.table.functionKind[i] = kind;
     switch (kind) {
-      case graf::Kind::Linear: st.table.CoefA[i] = 0.3 * t, st.table.CoefB[i] = 20 * t / z; break;
+      case graf::Kind::Linear: st.table.coefA[i] = 0.3 * t, st.table.coefB[i] = 20 * t / z; break;
       case graf::Kind::Quadratic:
-        st.table.CoefA[i] = 0.005 * t * z, st.table.CoefB[i] = 0.1 * t, st.table.CoefC[i] = -20 * t / z;
+        st.table.coefA[i] = 0.005 * t * z, st.table.coefB[i] = 0.1 * t, st.table.coefC[i] = -20 * t / z;
         break;
       case graf::Kind::Quadratic2:
-        st.table.CoefA[i] = -0.004 * t * z, st.table.CoefB[i] = 5 * t / z, st.table.CoefC[i] = 20 * t / z;
+        st.table.coefA[i] = -0.004 * t * z, st.table.coefB[i] = 5 * t / z, st.table.coefC[i] = 20 * t / z;
         break;
       case graf::Kind::AbsoluteValue:
-        st.table.CoefA[i] = 0.25 * t, st.table.CoefB[i] = -5 * t / z, st.table.CoefC[i] = -20 * t / z;
+        st.table.coefA[i] = 0.25 * t, st.table.coefB[i] = -5 * t / z, st.table.coefC[i] = -20 * t / z;
         break;
     }
   }
@@ -76,6 +76,6 @@ struct Table {
   const char* name;
   graf::PlotState (*make)(int zoom);
 };
-inline constexpr Table Tables[] = {{"mixed", fullTable}, {"steep", steepTable}, {"flat", flatTable}};
+inline constexpr Table kTables[] = {{"mixed", fullTable}, {"steep", steepTable}, {"flat", flatTable}};
 
 }  // namespace graf::bench

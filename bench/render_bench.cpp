@@ -33,11 +33,11 @@ using graf::PlotState;
 using graf::Raster;
 using graf::bench::fullTable;
 using graf::bench::Table;
-using graf::bench::Tables;
+using graf::bench::kTables;
 
-constexpr Color FaceColor = 0xF0F0F0;
+constexpr Color kFaceColor = 0xF0F0F0;
 
-constexpr int Zooms[] = {1, 2, 4, 8};
+constexpr int kZooms[] = {1, 2, 4, 8};
 
 struct Segment {
   double x0, y0, x1, y1;
@@ -48,40 +48,40 @@ struct Segment {
 // and every curve, worked out from the same public pieces render uses.
 std::vector<Segment> segmentsOf(const PlotState& st) {
   std::vector<Segment> out;
-  const int u = 4 * st.view.ZoomFactor;
+  const int u = 4 * st.view.zoomFactor;
   auto add = [&](double x0, double y0, double x1, double y1, Color c) {
     out.push_back({x0, y0, x1, y1, c});
   };
   int x = 45;
   do {
     x += u;
-    add(x, 0, x, 365, st.settings.ColorGrid);
+    add(x, 0, x, 365, st.settings.colorGrid);
   } while (x < 365);
   int y = 0;
   do {
     y += u;
-    add(45, y, 365, y, st.settings.ColorGrid);
+    add(45, y, 365, y, st.settings.colorGrid);
   } while (y != 320);
-  add(41, 160 + st.view.PanY, 365, 160 + st.view.PanY, 0);
-  add(205 + st.view.PanX, 0, 205 + st.view.PanX, 320, 0);
+  add(41, 160 + st.view.panY, 365, 160 + st.view.panY, 0);
+  add(205 + st.view.panX, 0, 205 + st.view.panX, 320, 0);
   x = 45;
   do {
     x += u;
-    add(x, 161 + st.view.PanY, x, 158 + st.view.PanY, 0);
+    add(x, 161 + st.view.panY, x, 158 + st.view.panY, 0);
   } while (x != 365);
   y = 0;
   do {
     y += u;
-    add(204 + st.view.PanX, y, 207 + st.view.PanX, y, 0);
+    add(204 + st.view.panX, y, 207 + st.view.panX, y, 0);
   } while (y != 320);
 
-  for (int i = 1; i <= st.table.FunctionCount; ++i) {
-    const graf::Kind kind = st.table.FunctionKind[i];
-    const double a = st.table.CoefA[i], b = st.table.CoefB[i], c = st.table.CoefC[i];
+  for (int i = 1; i <= st.table.functionCount; ++i) {
+    const graf::Kind kind = st.table.functionKind[i];
+    const double a = st.table.coefA[i], b = st.table.coefB[i], c = st.table.coefC[i];
     const Color color = graf::kindColor(st.settings, kind);
     double t = -80.0;
     do {
-      const double tn = t + st.settings.SampleStep;
+      const double tn = t + st.settings.sampleStep;
       add(graf::pixelColumn(st, tn), graf::pixelRow(st, graf::evaluate(kind, a, b, c, tn)),
           graf::pixelColumn(st, t), graf::pixelRow(st, graf::evaluate(kind, a, b, c, t)), color);
       t = tn;
@@ -94,11 +94,11 @@ std::vector<Segment> segmentsOf(const PlotState& st) {
 // comparison with QPainter would not be about the same work.
 bool sameAsRender(const std::vector<Segment>& segments, PlotState st) {
   Raster rendered;
-  graf::clearPicture(st, rendered, FaceColor);
+  graf::clearPicture(st, rendered, kFaceColor);
   graf::render(st, rendered);
-  std::vector<Color> replay(static_cast<std::size_t>(Raster::Width) * Raster::Height, 0xFFFFFF);
+  std::vector<Color> replay(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight, 0xFFFFFF);
   for (const Segment& s : segments)
-    graf::drawLine(replay.data(), Raster::Width, Raster::Height, s.x0, s.y0, s.x1, s.y1, s.color);
+    graf::drawLine(replay.data(), Raster::kWidth, Raster::kHeight, s.x0, s.y0, s.x1, s.y1, s.color);
   return std::equal(replay.begin(), replay.end(), rendered.data());
 }
 
@@ -107,7 +107,7 @@ bool sameAsRender(const std::vector<Segment>& segments, PlotState st) {
 void fullRedraw(benchmark::State& state, PlotState st) {
   Raster pic;
   for (auto _ : state) {
-    graf::clearPicture(st, pic, FaceColor);
+    graf::clearPicture(st, pic, kFaceColor);
     graf::render(st, pic);
     benchmark::DoNotOptimize(pic.data());
     benchmark::ClobberMemory();
@@ -165,23 +165,23 @@ std::vector<PenRun> penRuns(const std::vector<Segment>& segments) {
 
 void paintWithQPainter(QImage& image, const std::vector<Segment>& segments,
                        const std::vector<PenRun>& runs, QVector<QLine>& lines) {
-  constexpr double Lo = -4096.0, Hi = 4096.0 + Raster::Width;
+  constexpr double kLo = -4096.0, kHi = 4096.0 + Raster::kWidth;
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.fillRect(0, 0, Raster::Width, Raster::Height, QColor(255, 255, 255));
+  p.fillRect(0, 0, Raster::kWidth, Raster::kHeight, QColor(255, 255, 255));
   for (const PenRun& run : runs) {
     lines.clear();
     for (std::size_t i = run.begin; i < run.end; ++i) {
       Segment s = segments[i];
       if ((s.x0 < 0 && s.x1 < 0) || (s.y0 < 0 && s.y1 < 0) ||
-          (s.x0 >= Raster::Width && s.x1 >= Raster::Width) ||
-          (s.y0 >= Raster::Height && s.y1 >= Raster::Height))
+          (s.x0 >= Raster::kWidth && s.x1 >= Raster::kWidth) ||
+          (s.y0 >= Raster::kHeight && s.y1 >= Raster::kHeight))
         continue;
       if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) || !std::isfinite(s.y1))
         continue;
-      const bool small = s.x0 >= Lo && s.x0 <= Hi && s.x1 >= Lo && s.x1 <= Hi && s.y0 >= Lo &&
-                         s.y0 <= Hi && s.y1 >= Lo && s.y1 <= Hi;
-      if (!small && !clipToBox(s.x0, s.y0, s.x1, s.y1, Lo, Hi)) continue;
+      const bool small = s.x0 >= kLo && s.x0 <= kHi && s.x1 >= kLo && s.x1 <= kHi && s.y0 >= kLo &&
+                         s.y0 <= kHi && s.y1 >= kLo && s.y1 <= kHi;
+      if (!small && !clipToBox(s.x0, s.y0, s.x1, s.y1, kLo, kHi)) continue;
       lines.append(QLine(static_cast<int>(std::lround(s.x0)), static_cast<int>(std::lround(s.y0)),
                          static_cast<int>(std::lround(s.x1)), static_cast<int>(std::lround(s.y1))));
     }
@@ -201,7 +201,7 @@ void qpainterSameSegments(benchmark::State& state, PlotState st) {
   const std::vector<PenRun> runs = penRuns(segments);
   QVector<QLine> lines;
   lines.reserve(static_cast<qsizetype>(segments.size()));
-  QImage image(Raster::Width, Raster::Height, QImage::Format_RGB32);
+  QImage image(Raster::kWidth, Raster::kHeight, QImage::Format_RGB32);
   for (auto _ : state) {
     paintWithQPainter(image, segments, runs, lines);
     benchmark::DoNotOptimize(image.constBits());
@@ -217,7 +217,7 @@ void BM_OurSameSegments(benchmark::State& state) {
   const std::vector<Segment> segments = segmentsOf(st);
   Raster pic;
   for (auto _ : state) {
-    graf::clearPicture(st, pic, FaceColor);
+    graf::clearPicture(st, pic, kFaceColor);
     for (const Segment& s : segments) {
       pic.setPenColor(s.color);
       pic.moveTo(s.x0, s.y0);
@@ -293,8 +293,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   // BM_FullRedraw/<table>/<zoom> and its partner BM_QPainterSameSegments/<table>/<zoom>.
-  for (const Table& t : Tables)
-    for (int zoom : Zooms) {
+  for (const Table& t : kTables)
+    for (int zoom : kZooms) {
       const std::string tail = std::string("/") + t.name + "/" + std::to_string(zoom);
       const PlotState st = t.make(zoom);
       benchmark::RegisterBenchmark(("BM_FullRedraw" + tail).c_str(), fullRedraw, st)
@@ -312,8 +312,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   graf::bench::closeProgram();
   std::printf("\n");
-  for (const Table& t : Tables)
-    for (int zoom : Zooms) {
+  for (const Table& t : kTables)
+    for (int zoom : kZooms) {
       const std::string tail = std::string("/") + t.name + "/" + std::to_string(zoom);
       const std::string what = std::string("full redraw ") + t.name + " " + std::to_string(zoom) + "x, ours / QPainter";
       reporter.printRatio(what.c_str(), "BM_FullRedraw" + tail, "BM_QPainterSameSegments" + tail, 0.25);
@@ -321,7 +321,7 @@ int main(int argc, char** argv) {
   reporter.printRatio("drawing only 8x, ours / QPainter", "BM_OurSameSegments/8", "BM_QPainterSameSegments/mixed/8", 1.0);
   reporter.printRatio("drawing only 1x, ours / QPainter", "BM_OurSameSegments/1", "BM_QPainterSameSegments/mixed/1", 1.0);
   reporter.printRatio("far segment / short segment", "BM_FarSegment", "BM_ShortSegment", 2.0);
-  for (const Table& t : Tables) {
+  for (const Table& t : kTables) {
     const std::string what = std::string("F5 in the window ") + t.name + " / full redraw 1x";
     reporter.printRatio(what.c_str(), std::string("BM_WindowRedraw/") + t.name,
                         std::string("BM_FullRedraw/") + t.name + "/1", 1.5);

@@ -71,7 +71,7 @@ struct Program {
     // The main window appears when the event loop runs; the start-up then
     // completes at the splash's first tick.
     for (int i = 0; i < 1000 && !main->isVisible(); ++i) QApplication::processEvents();
-    app->splashWindow().Timer1Timer();
+    app->splashWindow().timer1Timer();
     for (int i = 0; i < 1000 && !(main->windowHandle() && main->windowHandle()->isExposed()); ++i)
       QApplication::processEvents();
     if (!app->startup().completed() || !main->windowHandle() || !main->windowHandle()->isExposed()) {
@@ -90,8 +90,8 @@ struct Program {
   // The picture as the window painted it, against the raster.
   bool showsThePicture() const {
     const QImage shown = picture->grab().toImage();
-    for (int y = 0; y < Raster::Height; ++y)
-      for (int x = 0; x < Raster::Width; ++x)
+    for (int y = 0; y < Raster::kHeight; ++y)
+      for (int x = 0; x < Raster::kWidth; ++x)
         if (shown.pixel(x, y) != ui::toQRgb(app->picture().pixel(x, y))) return false;
     return true;
   }
@@ -127,7 +127,7 @@ void windowRedraw(benchmark::State& state, Table table) {
   PlotState& st = p->app->state();
   const PlotState held = table.make(1);
   st.table = held.table;
-  st.settings.SampleStep = held.settings.SampleStep;
+  st.settings.sampleStep = held.settings.sampleStep;
   p->plot->trigger();  // lists the table's last function once
   QApplication::processEvents();
   p->messages = 0;
@@ -179,10 +179,10 @@ void BM_LoadSet(benchmark::State& state) {
     settle(state);
   }
   const auto n = static_cast<int>(state.iterations());
-  const int boxes = count == MaxFunctions ? n : 0;
+  const int boxes = count == kMaxFunctions ? n : 0;
   if (p->messages != boxes)
     state.SkipWithError("unexpected message boxes");
-  else if (p->app->state().table.FunctionCount != count)
+  else if (p->app->state().table.functionCount != count)
     state.SkipWithError("the set was not loaded");
   else if (p->paints.paints < n)
     state.SkipWithError("the picture was not painted at every load");
@@ -193,8 +193,8 @@ void BM_LoadSet(benchmark::State& state) {
   state.counters["paints"] = benchmark::Counter(p->paints.paints, benchmark::Counter::kAvgIterations);
 }
 
-const bool registered = [] {
-  for (const Table& t : Tables)
+const bool kRegistered = [] {
+  for (const Table& t : kTables)
     benchmark::RegisterBenchmark((std::string("BM_WindowRedraw/") + t.name).c_str(), windowRedraw, t)
         ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_LoadSet", BM_LoadSet)->Arg(49)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -105,8 +105,8 @@ void chooseStepFromStoredClock(Settings& settings, const ClockStore& store) {
   const std::int32_t mhz = clockFromStoredText(store.readText(kClockValueName));
   if (mhz != 0)
     applyClockRule(settings, mhz);
-  else if (settings.OptimizeOn)
-    settings.SampleStep = 0.1;
+  else if (settings.optimizeOn)
+    settings.sampleStep = 0.1;
 }
 
 PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& clock,
@@ -114,7 +114,7 @@ PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& cl
   PlotState st;
   SettingsState own;
   NoSettingsWindows windows;
-  ReadSettingsFile(st, own, SettingsPorts{settingsFile, windows, windows});
+  readSettingsFile(st, own, SettingsPorts{settingsFile, windows, windows});
   chooseStepFromStoredClock(st.settings, clock);
   notes.insert(notes.end(), windows.messages.begin(), windows.messages.end());
   return st;

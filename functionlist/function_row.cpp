@@ -15,7 +15,7 @@ const char* gapAfter(double value) {
 
 }  // namespace
 
-std::string FunctionRow(int n, Kind kind, double a, double b, double c) {
+std::string functionRow(int n, Kind kind, double a, double b, double c) {
   std::string row;
   if (n >= 0 && n < 10) row += '0';
   row += std::to_string(n);

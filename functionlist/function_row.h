@@ -11,6 +11,6 @@ namespace graf {
 // The number has a leading 0 below 10, the kind name is always 13 characters
 // (characters, not bytes), A and B are followed by three blanks below 10, two
 // from 10 and one from 100; a Linear function shows "-" instead of C.
-std::string FunctionRow(int n, Kind kind, double a, double b, double c);
+std::string functionRow(int n, Kind kind, double a, double b, double c);
 
 }  // namespace graf

@@ -13,7 +13,7 @@ void sumOfRows(Commands& cmd, const std::vector<int>& selectedRows) {
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   const bool inTable = std::all_of(rows.begin(), rows.end(),
-                                   [&](int r) { return r >= 0 && r < st.table.FunctionCount; });
+                                   [&](int r) { return r >= 0 && r < st.table.functionCount; });
   if (rows.size() != 2 || !inTable) {
     cmd.alert(MessageType::Information, "Sajnos csak 2 függvény összegét tudom kiszámolni!");
     return;
@@ -22,20 +22,20 @@ void sumOfRows(Commands& cmd, const std::vector<int>& selectedRows) {
   cmd.showSelection(rows);
 
   const int i = rows[0] + 1, j = rows[1] + 1;
-  const Kind k1 = st.table.FunctionKind[i], k2 = st.table.FunctionKind[j];
-  const double a1 = st.table.CoefA[i], b1 = st.table.CoefB[i], c1 = st.table.CoefC[i];
-  const double a2 = st.table.CoefA[j], b2 = st.table.CoefB[j], c2 = st.table.CoefC[j];
-  cmd.drawCurveOver(st.settings.ColorSum,
+  const Kind k1 = st.table.functionKind[i], k2 = st.table.functionKind[j];
+  const double a1 = st.table.coefA[i], b1 = st.table.coefB[i], c1 = st.table.coefC[i];
+  const double a2 = st.table.coefA[j], b2 = st.table.coefB[j], c2 = st.table.coefC[j];
+  cmd.drawCurveOver(st.settings.colorSum,
                     [&](double t) { return evaluate(k1, a1, b1, c1, t) + evaluate(k2, a2, b2, c2, t); });
 }
 
 void traceRow(Commands& cmd, int row) {
   const PlotState& st = cmd.state();
-  if (row < 0 || row >= st.table.FunctionCount) return;
+  if (row < 0 || row >= st.table.functionCount) return;
   cmd.plotCommand();
   const int n = row + 1;
-  const Kind kind = st.table.FunctionKind[n];
-  const double a = st.table.CoefA[n], b = st.table.CoefB[n], c = st.table.CoefC[n];
+  const Kind kind = st.table.functionKind[n];
+  const double a = st.table.coefA[n], b = st.table.coefB[n], c = st.table.coefC[n];
   cmd.drawCurveOver(0, [&](double t) { return evaluate(kind, a, b, c, t); });
 }
 

@@ -127,10 +127,10 @@ constexpr std::size_t kCoefficientEntry = 1 + kCoefficientCapacity;
 
 static_assert(kCountAt == kCommentAt + 1 + kCommentCapacity);
 static_assert(kKindAt == kCountAt + 1 + kCountCapacity);
-static_assert(kAAt == kKindAt + MaxFunctions * kKindEntry);
-static_assert(kBAt == kAAt + MaxFunctions * kCoefficientEntry);
-static_assert(kCAt == kBAt + MaxFunctions * kCoefficientEntry);
-static_assert(kFunctionSetSize == kCAt + MaxFunctions * kCoefficientEntry);
+static_assert(kAAt == kKindAt + kMaxFunctions * kKindEntry);
+static_assert(kBAt == kAAt + kMaxFunctions * kCoefficientEntry);
+static_assert(kCAt == kBAt + kMaxFunctions * kCoefficientEntry);
+static_assert(kFunctionSetSize == kCAt + kMaxFunctions * kCoefficientEntry);
 
 // Writes a length byte and the text, cut to the field's capacity.
 void putText(std::vector<std::uint8_t>& record, std::size_t at, std::size_t capacity,
@@ -248,21 +248,21 @@ std::vector<std::uint8_t> encodeFunctionSet(const FunctionTable& table, std::str
   encodeWindows1250(firstCharacters(commentUtf8, kCommentCapacity), comment, unencodable);
   putText(record, kCommentAt, kCommentCapacity, comment);
 
-  const int count = std::min<int>(table.FunctionCount, MaxFunctions);
+  const int count = std::min<int>(table.functionCount, kMaxFunctions);
   putText(record, kCountAt, kCountCapacity, std::to_string(count));
 
   for (int i = 1; i <= count; ++i) {
     const std::size_t k = static_cast<std::size_t>(i - 1);
-    const char kind[2] = {' ', kindInfo(table.FunctionKind[i]).digit};
+    const char kind[2] = {' ', kindInfo(table.functionKind[i]).digit};
     putText(record, kKindAt + kKindEntry * k, 2, std::string_view(kind, 2));
     const struct {
       char name;
       std::size_t at;
       double value;
     } coefficients[] = {
-        {'A', kAAt, table.CoefA[i]},
-        {'B', kBAt, table.CoefB[i]},
-        {'C', kCAt, table.CoefC[i]},
+        {'A', kAAt, table.coefA[i]},
+        {'B', kBAt, table.coefB[i]},
+        {'C', kCAt, table.coefC[i]},
     };
     for (const auto& coef : coefficients) {
       const std::optional<std::string> text = storedCoefficientText(coef.value);
@@ -291,7 +291,7 @@ DecodeResult decodeFunctionSet(const std::vector<std::uint8_t>& bytes, FunctionS
     if (ch < '0' || ch > '9') return {SetDefect::CountText};
     set.count = set.count * 10 + (ch - '0');
   }
-  if (set.count < 1 || set.count > MaxFunctions) return {SetDefect::CountRange};
+  if (set.count < 1 || set.count > kMaxFunctions) return {SetDefect::CountRange};
 
   for (int i = 1; i <= set.count; ++i) {
     const std::size_t k = static_cast<std::size_t>(i - 1);

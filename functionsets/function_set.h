@@ -67,13 +67,13 @@ struct FunctionSet {
   std::string comment;    // UTF-8
   std::string countText;  // as stored, e.g. "2"
   int count = 0;          // 1..50
-  std::array<Kind, MaxFunctions + 1> kind{};
-  std::array<double, MaxFunctions + 1> a{};
-  std::array<double, MaxFunctions + 1> b{};
-  std::array<double, MaxFunctions + 1> c{};
-  std::array<std::string, MaxFunctions + 1> aText;
-  std::array<std::string, MaxFunctions + 1> bText;
-  std::array<std::string, MaxFunctions + 1> cText;
+  std::array<Kind, kMaxFunctions + 1> kind{};
+  std::array<double, kMaxFunctions + 1> a{};
+  std::array<double, kMaxFunctions + 1> b{};
+  std::array<double, kMaxFunctions + 1> c{};
+  std::array<std::string, kMaxFunctions + 1> aText;
+  std::array<std::string, kMaxFunctions + 1> bText;
+  std::array<std::string, kMaxFunctions + 1> cText;
 };
 
 // The text a coefficient is stored as: its two-decimal text (0.125 as

@@ -48,14 +48,14 @@ bool loadFunctionSet(Commands& cmd, LoadSession& session, SaveLoadPort& window,
 }
 
 void SaveLoad::showWhatCanBeSaved() {
-  const int count = cmd_.state().table.FunctionCount;
-  window_.setSaveLabel(count > 0 ? "Mentendő függvények: " + std::to_string(count) : NothingToSaveText);
+  const int count = cmd_.state().table.functionCount;
+  window_.setSaveLabel(count > 0 ? "Mentendő függvények: " + std::to_string(count) : kNothingToSaveText);
   window_.setSaveEnabled(count > 0);
 }
 
 void SaveLoad::activate() {
   showWhatCanBeSaved();
-  SetFileName = kFirstFileName;
+  setFileName_ = kFirstFileName;
 }
 
 void SaveLoad::fileError(const char* what, const std::string& path, const std::string& reason) {
@@ -63,7 +63,7 @@ void SaveLoad::fileError(const char* what, const std::string& path, const std::s
 }
 
 void SaveLoad::save() {
-  SetFileName = kFirstFileName;
+  setFileName_ = kFirstFileName;
 
   // A file holds its comment in Windows-1250; a character that code page
   // lacks is stored as "?", and the user is told so before choosing a name.
@@ -89,7 +89,7 @@ void SaveLoad::save() {
     for (int k = 1;; ++k) {
       const std::string path = automaticSetFileName(k);
       if (files_.exists(path)) continue;
-      SetFileName = path;
+      setFileName_ = path;
       const SetFilePort::NewFile made = files_.create(path, record, reason);
       if (made == SetFilePort::NewFile::Exists) continue;
       if (made == SetFilePort::NewFile::Failed) {
@@ -101,7 +101,7 @@ void SaveLoad::save() {
   } else {
     const std::optional<std::string> chosen = window_.askFileToSave();
     if (!chosen || chosen->empty()) return;
-    SetFileName = *chosen;
+    setFileName_ = *chosen;
     if (!files_.replace(*chosen, record, reason)) {
       fileError("nem menthető", *chosen, reason);
       return;
@@ -138,14 +138,14 @@ bool SaveLoad::loadChosenFile(const std::string& path) {
     return false;
   }
   const bool loaded = loadFunctionSet(cmd_, session_, window_, bytes);
-  if (loaded) SetFileName = path;
+  if (loaded) setFileName_ = path;
   endAttempt();
   return loaded;
 }
 
 void SaveLoad::discard() {
   window_.setSaveEnabled(false);
-  window_.setSaveLabel(NothingToSaveText);
+  window_.setSaveLabel(kNothingToSaveText);
   cmd_.clearAll();
 }
 

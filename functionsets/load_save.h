@@ -54,7 +54,7 @@ class SaveLoadPort {
 };
 
 // The save label of the save/load window while nothing is stored.
-inline constexpr const char* NothingToSaveText = "Nincs mit menteni";
+inline constexpr const char* kNothingToSaveText = "Nincs mit menteni";
 
 // The automatic name number k (1, 2, …): fuggvenyek1.fv, fuggvenyek2.fv, ….
 std::string automaticSetFileName(int k);
@@ -94,7 +94,7 @@ class SaveLoad {
   void discard();
 
   // The file of the last save or load.
-  const std::string& setFileName() const { return SetFileName; }
+  const std::string& setFileName() const { return setFileName_; }
 
  private:
   bool loadChosenFile(const std::string& path);
@@ -107,7 +107,7 @@ class SaveLoad {
   LoadSession& session_;
   SaveLoadPort& window_;
   SetFilePort& files_;
-  std::string SetFileName = "fuggvenyek1.fv";
+  std::string setFileName_ = "fuggvenyek1.fv";
 };
 
 }  // namespace graf

@@ -6,8 +6,8 @@
 namespace graf {
 
 void LoadSession::beginAttempt() {
-  p_.ProgressStep = 0;
-  p_.ProgressPosition = 0;
+  p_.progressStep = 0;
+  p_.progressPosition = 0;
 }
 
 void LoadSession::openProgressWindow() {
@@ -17,32 +17,32 @@ void LoadSession::openProgressWindow() {
 }
 
 void LoadSession::start(int count, const std::string& countText) {
-  p_.LoadMode = true;
+  p_.loadMode = true;
   if (port_) port_->setLoadStatus("Betöltött függvények: " + countText);
-  if (count > 0) p_.ProgressStep = static_cast<std::uint8_t>(50 / count);
-  p_.LoadPlotCount = 0;
+  if (count > 0) p_.progressStep = static_cast<std::uint8_t>(50 / count);
+  p_.loadPlotCount = 0;
 }
 
 void LoadSession::advance() {
-  p_.ProgressPosition = static_cast<std::uint8_t>(p_.ProgressPosition + p_.ProgressStep);
-  if (port_) port_->setProgressPosition(p_.ProgressPosition);
+  p_.progressPosition = static_cast<std::uint8_t>(p_.progressPosition + p_.progressStep);
+  if (port_) port_->setProgressPosition(p_.progressPosition);
 }
 
 void LoadSession::functionRead() { advance(); }
 
 void LoadSession::plotRunStarted(int functionCount) {
-  if (!p_.LoadMode) return;
+  if (!p_.loadMode) return;
   if (port_) port_->setProgressCaption("Számolás...");
-  if (functionCount > 0) p_.ProgressStep = static_cast<std::uint8_t>((100 - p_.ProgressPosition) / functionCount);
-  if (p_.LoadPlotCount < 2) ++p_.LoadPlotCount;
+  if (functionCount > 0) p_.progressStep = static_cast<std::uint8_t>((100 - p_.progressPosition) / functionCount);
+  if (p_.loadPlotCount < 2) ++p_.loadPlotCount;
 }
 
 void LoadSession::functionDrawn() {
-  if (p_.LoadMode) advance();
+  if (p_.loadMode) advance();
 }
 
 void LoadSession::plotRunEnded() {
-  if (p_.LoadPlotCount > 1) p_.LoadMode = false;
+  if (p_.loadPlotCount > 1) p_.loadMode = false;
 }
 
 void LoadSession::closeProgressWindow() {
@@ -50,8 +50,8 @@ void LoadSession::closeProgressWindow() {
 }
 
 void LoadSession::cleared() {
-  p_.LoadMode = false;
-  if (port_) port_->setLoadStatus(NothingLoadedText);
+  p_.loadMode = false;
+  if (port_) port_->setLoadStatus(kNothingLoadedText);
 }
 
 }  // namespace graf

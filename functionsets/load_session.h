@@ -15,7 +15,7 @@
 namespace graf {
 
 // The load status of the save/load window while no set is loaded.
-inline constexpr const char* NothingLoadedText = "Nincs betöltve semmi";
+inline constexpr const char* kNothingLoadedText = "Nincs betöltve semmi";
 
 // The load status label of the save/load window and the progress window.
 class LoadPort {
@@ -31,10 +31,10 @@ class LoadPort {
 
 // The values of a load's progress.
 struct LoadProgress {
-  bool LoadMode = false;
-  std::uint8_t LoadPlotCount = 0;  // plot runs since the load, counted up to 2
-  std::uint8_t ProgressStep = 0;
-  std::uint8_t ProgressPosition = 0;  // 0..100
+  bool loadMode = false;
+  std::uint8_t loadPlotCount = 0;  // plot runs since the load, counted up to 2
+  std::uint8_t progressStep = 0;
+  std::uint8_t progressPosition = 0;  // 0..100
 };
 
 class LoadSession : public PlotRunListener {
@@ -47,7 +47,7 @@ class LoadSession : public PlotRunListener {
 
   LoadProgress& progress() { return p_; }
   const LoadProgress& progress() const { return p_; }
-  bool active() const { return p_.LoadMode; }
+  bool active() const { return p_.loadMode; }
 
   // A load attempt starts: the bar goes back to 0.
   void beginAttempt();

@@ -10,7 +10,7 @@ namespace graf {
 class WheelNotches {
  public:
   // One notch of a standard wheel, in eighths of a degree.
-  static constexpr int Notch = 120;
+  static constexpr int kNotch = 120;
 
   // Adds the angle of one wheel event and returns the whole notches it
   // completes: positive away from the user (up), negative towards the user

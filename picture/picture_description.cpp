@@ -19,15 +19,15 @@ std::string squeezeBlanks(const std::string& text) {
 
 }  // namespace
 
-std::string PictureDescription(const PlotState& st) {
-  std::string text = "Nagyítás: " + std::to_string(st.view.ZoomFactor) + "x. ";
-  const int count = st.table.FunctionCount;
+std::string pictureDescription(const PlotState& st) {
+  std::string text = "Nagyítás: " + std::to_string(st.view.zoomFactor) + "x. ";
+  const int count = st.table.functionCount;
   if (count == 0) return text + "Nincs ábrázolt függvény.";
   text += std::to_string(count) + " függvény: ";
   for (int n = 1; n <= count; ++n) {
     if (n > 1) text += "; ";
-    text += squeezeBlanks(FunctionRow(n, st.table.FunctionKind[n], st.table.CoefA[n], st.table.CoefB[n],
-                                      st.table.CoefC[n]));
+    text += squeezeBlanks(functionRow(n, st.table.functionKind[n], st.table.coefA[n], st.table.coefB[n],
+                                      st.table.coefC[n]));
   }
   return text + ".";
 }

@@ -11,6 +11,6 @@ namespace graf {
 
 // "Nagyítás: 2x. 2 függvény: 01. Elsőfokú 1.00 -2.00 -; 02. Másodfokú ..."
 // The rows' column padding is read as one blank.
-std::string PictureDescription(const PlotState& st);
+std::string pictureDescription(const PlotState& st);
 
 }  // namespace graf

@@ -18,15 +18,15 @@ void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
 
 std::vector<std::uint8_t> encodeBitmap24(const Raster& picture, int scale) {
   const std::uint32_t n = static_cast<std::uint32_t>(scale < 1 ? 1 : scale);
-  const std::uint32_t w = Raster::Width * n, h = Raster::Height * n;
+  const std::uint32_t w = Raster::kWidth * n, h = Raster::kHeight * n;
   const std::uint32_t rowBytes = (w * 3 + 3) / 4 * 4;
-  constexpr std::uint32_t headerBytes = 14 + 40;
+  constexpr std::uint32_t kHeaderBytes = 14 + 40;
   const std::uint32_t imageBytes = rowBytes * h;
-  std::vector<std::uint8_t> out(headerBytes + imageBytes, 0);
+  std::vector<std::uint8_t> out(kHeaderBytes + imageBytes, 0);
   out[0] = 'B';
   out[1] = 'M';
-  put32(out, 2, headerBytes + imageBytes);
-  put32(out, 10, headerBytes);
+  put32(out, 2, kHeaderBytes + imageBytes);
+  put32(out, 10, kHeaderBytes);
   put32(out, 14, 40);
   put32(out, 18, w);
   put32(out, 22, h);  // positive: rows stored bottom-up
@@ -37,7 +37,7 @@ std::vector<std::uint8_t> encodeBitmap24(const Raster& picture, int scale) {
   put32(out, 38, 3780);  // 96 dots per inch
   put32(out, 42, 3780);
   for (std::uint32_t y = 0; y < h; ++y) {
-    std::size_t at = headerBytes + static_cast<std::size_t>(h - 1 - y) * rowBytes;
+    std::size_t at = kHeaderBytes + static_cast<std::size_t>(h - 1 - y) * rowBytes;
     for (std::uint32_t x = 0; x < w; ++x) {
       const Color c = picture.pixel(static_cast<int>(x / n), static_cast<int>(y / n));
       out[at++] = static_cast<std::uint8_t>(c >> 16);  // blue

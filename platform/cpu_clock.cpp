@@ -85,7 +85,7 @@ struct RaisedPriority {};
 
 }  // namespace
 
-std::int32_t MeasureCpuClock() {
+std::int32_t measureCpuClock() {
   std::uint64_t first = 0;
   std::uint64_t second = 0;
   {

@@ -15,7 +15,7 @@ namespace graf::platform {
 // The counter is the time-stamp counter on x86 processors, the generic
 // timer's virtual count on 64-bit ARM, and a nanosecond monotonic clock
 // elsewhere.
-std::int32_t MeasureCpuClock();
+std::int32_t measureCpuClock();
 
 // The counter that MeasureCpuClock reads.
 std::uint64_t readCycleCounter();
@@ -29,7 +29,7 @@ namespace graf::platform {
 // The measurement that the clock windows use.
 class CycleCounterMeter : public ClockMeter {
  public:
-  std::int32_t measure() override { return MeasureCpuClock(); }
+  std::int32_t measure() override { return measureCpuClock(); }
 };
 
 }  // namespace graf::platform

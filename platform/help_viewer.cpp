@@ -25,7 +25,7 @@ constexpr qint64 kHelpFileLimit = qint64{16} << 20;
 }  // namespace
 
 QString helpAnchor(const QString& topic) {
-  static const char hex[] = "0123456789ABCDEF";
+  static const char kHex[] = "0123456789ABCDEF";
   QString anchor = QStringLiteral("t-");
   // Composed and decomposed accents name the same topic.
   for (const char c : topic.normalized(QString::NormalizationForm_C).toUtf8()) {
@@ -35,8 +35,8 @@ QString helpAnchor(const QString& topic) {
       anchor += QChar(b);
     } else {
       anchor += QChar('_');
-      anchor += QChar(hex[b >> 4]);
-      anchor += QChar(hex[b & 0xF]);
+      anchor += QChar(kHex[b >> 4]);
+      anchor += QChar(kHex[b & 0xF]);
     }
   }
   return anchor;

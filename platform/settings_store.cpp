@@ -15,8 +15,8 @@ namespace graf::platform {
 
 namespace {
 
-const QString kName = QString::fromUtf8(graf::SettingsFileName);
-const QByteArray kNativeName = QByteArray(graf::SettingsFileName);
+const QString kName = QString::fromUtf8(graf::kSettingsFileName);
+const QByteArray kNativeName = QByteArray(graf::kSettingsFileName);
 
 const QString kNotAFile = QStringLiteral("nem közönséges fájl (mappa, csővezeték vagy eszköz)");
 const QString kLink = QStringLiteral(
@@ -75,10 +75,10 @@ graf::SettingsFileContent SettingsFileStore::read() {
   content.outcome = Outcome::Opened;
   content.size = static_cast<std::uint64_t>(f.size());
   // The last whole record wins; only it is read.
-  const qint64 records = f.size() / static_cast<qint64>(graf::SettingsRecordSize);
+  const qint64 records = f.size() / static_cast<qint64>(graf::kSettingsRecordSize);
   if (records > 0) {
     graf::SettingsRecord record{};
-    const qint64 at = (records - 1) * static_cast<qint64>(graf::SettingsRecordSize);
+    const qint64 at = (records - 1) * static_cast<qint64>(graf::kSettingsRecordSize);
     const qint64 got = f.seek(at) ? f.read(reinterpret_cast<char*>(record.data()), record.size()) : -1;
     if (got != static_cast<qint64>(record.size())) {
       content.outcome = Outcome::Refused;

@@ -31,13 +31,13 @@ struct BackgroundLine {
 // one of three columns across the y axis at every grid row. The axes follow
 // the pans; the grid stays. The unit divides 320 (see rendersGrid).
 struct Background {
-  static constexpr int GridLeft = 45;      // the grid's columns start one unit right of it
-  static constexpr int GridRight = 365;    // the last grid column; lines across end before it
-  static constexpr int GridBottom = 320;   // the last grid row
-  static constexpr int XAxisLeft = 41;     // where the x axis starts, left of the grid
-  static constexpr int YAxisBottom = 320;  // the y axis ends before it
-  static constexpr int TickReach = 1;      // a tick reaches this far to either side of its axis
-  static constexpr Color AxisColor = 0;
+  static constexpr int kGridLeft = 45;      // the grid's columns start one unit right of it
+  static constexpr int kGridRight = 365;    // the last grid column; lines across end before it
+  static constexpr int kGridBottom = 320;   // the last grid row
+  static constexpr int kXAxisLeft = 41;     // where the x axis starts, left of the grid
+  static constexpr int kYAxisBottom = 320;  // the y axis ends before it
+  static constexpr int kTickReach = 1;      // a tick reaches this far to either side of its axis
+  static constexpr Color kAxisColor = 0;
 
   int unit;
   Color gridColor;
@@ -46,36 +46,36 @@ struct Background {
   std::int64_t axisRow, axisColumn;
 
   static Background of(const PlotState& st) {
-    return {pixelsPerUnit(st.view.ZoomFactor), st.settings.ColorGrid, OriginRow + std::int64_t{st.view.PanY},
-            OriginColumn + std::int64_t{st.view.PanX}};
+    return {pixelsPerUnit(st.view.zoomFactor), st.settings.colorGrid, kOriginRow + std::int64_t{st.view.panY},
+            kOriginColumn + std::int64_t{st.view.panX}};
   }
 
   // Grid columns are GridLeft + unit, + 2·unit, .. GridRight; grid rows are
   // unit, 2·unit, .. GridBottom.
-  bool isGridRow(std::int64_t row) const { return row >= unit && row <= GridBottom && row % unit == 0; }
+  bool isGridRow(std::int64_t row) const { return row >= unit && row <= kGridBottom && row % unit == 0; }
 
-  static constexpr PixelRun gridColumnRows() { return {0, GridRight}; }
-  static constexpr PixelRun gridRowColumns() { return {GridLeft, GridRight}; }
-  static constexpr PixelRun xAxisColumns() { return {XAxisLeft, GridRight}; }
-  static constexpr PixelRun yAxisRows() { return {0, YAxisBottom}; }
-  PixelRun xTickRows() const { return {axisRow - TickReach, axisRow + TickReach + 1}; }
-  PixelRun yTickColumns() const { return {axisColumn - TickReach, axisColumn + TickReach + 1}; }
+  static constexpr PixelRun gridColumnRows() { return {0, kGridRight}; }
+  static constexpr PixelRun gridRowColumns() { return {kGridLeft, kGridRight}; }
+  static constexpr PixelRun xAxisColumns() { return {kXAxisLeft, kGridRight}; }
+  static constexpr PixelRun yAxisRows() { return {0, kYAxisBottom}; }
+  PixelRun xTickRows() const { return {axisRow - kTickReach, axisRow + kTickReach + 1}; }
+  PixelRun yTickColumns() const { return {axisColumn - kTickReach, axisColumn + kTickReach + 1}; }
 
   // Every line in drawing order: the vertical grid lines, the horizontal
   // ones, the x axis, the y axis, the x axis's ticks, the y axis's ticks.
   // The pen ends where the last line ends.
   template <class Visit>
   void forEachLine(Visit visit) const {
-    for (int x = GridLeft + unit; x <= GridRight; x += unit)
+    for (int x = kGridLeft + unit; x <= kGridRight; x += unit)
       visit(BackgroundLine{x, gridColumnRows().first, x, gridColumnRows().end, gridColor});
-    for (int y = unit; y <= GridBottom; y += unit)
+    for (int y = unit; y <= kGridBottom; y += unit)
       visit(BackgroundLine{gridRowColumns().first, y, gridRowColumns().end, y, gridColor});
-    visit(BackgroundLine{xAxisColumns().first, axisRow, xAxisColumns().end, axisRow, AxisColor});
-    visit(BackgroundLine{axisColumn, yAxisRows().first, axisColumn, yAxisRows().end, AxisColor});
-    for (int x = GridLeft + unit; x <= GridRight; x += unit)
-      visit(BackgroundLine{x, xTickRows().first, x, xTickRows().end, AxisColor});
-    for (int y = unit; y <= GridBottom; y += unit)
-      visit(BackgroundLine{yTickColumns().first, y, yTickColumns().end, y, AxisColor});
+    visit(BackgroundLine{xAxisColumns().first, axisRow, xAxisColumns().end, axisRow, kAxisColor});
+    visit(BackgroundLine{axisColumn, yAxisRows().first, axisColumn, yAxisRows().end, kAxisColor});
+    for (int x = kGridLeft + unit; x <= kGridRight; x += unit)
+      visit(BackgroundLine{x, xTickRows().first, x, xTickRows().end, kAxisColor});
+    for (int y = unit; y <= kGridBottom; y += unit)
+      visit(BackgroundLine{yTickColumns().first, y, yTickColumns().end, y, kAxisColor});
   }
 };
 

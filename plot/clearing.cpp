@@ -42,12 +42,12 @@ void Commands::clearFunctions() {
   ui_.load.cleared();
   listRows_ = 0;
   if (list_) list_->clearRows();
-  st_.flags.ListedCount = 0;
-  st_.flags.PictureCleared = true;
+  st_.flags.listedCount = 0;
+  st_.flags.pictureCleared = true;
   setCountText(countPanelText(0));
   st_.table.clear();
   setReadout("", "");
-  st_.flags.PlotShown = false;
+  st_.flags.plotShown = false;
   setCaption("Függvényválasztás");
   clearPicture();
   setDeleteLastEnabled(false);
@@ -62,13 +62,13 @@ void Commands::deleteLastFunction() {
     --listRows_;
     if (list_) list_->removeRow(n);
   }
-  st_.flags.ListedCount = n;
+  st_.flags.listedCount = n;
   if (n == 0) {
     clearAll();
     return;
   }
-  selectKind(st_.table.FunctionKind[n]);
-  fillFields(refillText(st_.table.CoefA[n]), refillText(st_.table.CoefB[n]), refillText(st_.table.CoefC[n]));
+  selectKind(st_.table.functionKind[n]);
+  fillFields(refillText(st_.table.coefA[n]), refillText(st_.table.coefB[n]), refillText(st_.table.coefC[n]));
   plotCommand();
 }
 

@@ -32,38 +32,38 @@ void Commands::shownChanged(unsigned parts) {
 
 void Commands::setCaption(const std::string& text) {
   shown_.caption = text;
-  shownChanged(kShownCaption);
+  shownChanged(KShownCaption);
 }
 
 void Commands::setCountText(const std::string& text) {
   shown_.countText = text;
-  shownChanged(kShownCount);
+  shownChanged(KShownCount);
 }
 
 void Commands::setDeleteLastEnabled(bool enabled) {
   shown_.deleteLastEnabled = enabled;
-  shownChanged(kShownDeleteLast);
+  shownChanged(KShownDeleteLast);
 }
 
 void Commands::setReadout(const std::string& x, const std::string& y) {
   shown_.readoutX = x;
   shown_.readoutY = y;
-  shownChanged(kShownReadout);
+  shownChanged(KShownReadout);
 }
 
 void Commands::setZoomText(const std::string& text) {
   shown_.zoomText = text;
-  shownChanged(kShownZoom);
+  shownChanged(KShownZoom);
 }
 
 void Commands::setPictureCursor(PictureCursor cursor) {
   shown_.cursor = cursor;
-  shownChanged(kShownCursor);
+  shownChanged(KShownCursor);
 }
 
 void Commands::pictureChanged() {
   ++shown_.pictureVersion;
-  shownChanged(kShownPicture);
+  shownChanged(KShownPicture);
 }
 
 void Commands::fieldEdited(Field f, const std::string& text) {
@@ -77,7 +77,7 @@ void Commands::showMessage(MessageType type, const std::string& text) {
 
 void Commands::alert(MessageType type, const std::string& text) {
   releasePanButtons();
-  graf::alert(ui_.notifier, st_.settings.SoundOn, type, text);
+  graf::alert(ui_.notifier, st_.settings.soundOn, type, text);
 }
 
 void Commands::recomputeViewCentre() { st_.view.recomputeCentre(); }
@@ -85,7 +85,7 @@ void Commands::recomputeViewCentre() { st_.view.recomputeCentre(); }
 void Commands::clearPicture() {
   graf::clearPicture(st_, pic_, faceColor_);
   drawing_ = {};
-  drawing_.background = st_.flags.PictureCleared ? faceColor_ : 0xFFFFFF;
+  drawing_.background = st_.flags.pictureCleared ? faceColor_ : 0xFFFFFF;
   renderedState_.reset();
   drawingHolds_ = true;
   pictureChanged();
@@ -138,7 +138,7 @@ void Commands::refuse(MessageType type, const char* text) {
 void Commands::plotRoutine(const FieldTexts& texts, Kind kind) {
   RunScope scope(runDepth_);
   const auto endOfRun = [this] { ui_.load.plotRunEnded(); };
-  const auto loadProgressStep = [this] { ui_.load.plotRunStarted(st_.table.FunctionCount); };
+  const auto loadProgressStep = [this] { ui_.load.plotRunStarted(st_.table.functionCount); };
 
   FunctionTable& table = st_.table;
   if (table.full()) {
@@ -184,13 +184,13 @@ void Commands::plotRoutine(const FieldTexts& texts, Kind kind) {
   table.setCoefficients(s, a, b, c);
   // A function already stored is not stored twice: the entry just counted is
   // taken back, and the checks below look at the last stored one.
-  if (table.contains(kind, table.CoefA[s], table.CoefB[s], table.CoefC[s], s)) {
+  if (table.contains(kind, table.coefA[s], table.coefB[s], table.coefC[s], s)) {
     table.removeLast();
     s = table.count();
   }
 
   const auto outOfRange = [](double v) { return v > 100 || v < -100; };
-  if (outOfRange(table.CoefA[s]) || outOfRange(table.CoefB[s]) || outOfRange(table.CoefC[s])) {
+  if (outOfRange(table.coefA[s]) || outOfRange(table.coefB[s]) || outOfRange(table.coefC[s])) {
     refuse(MessageType::Information, "Ezt még át kéne egyszer gondolni!");
   } else {
     setCaption("Íme a függvény");
@@ -212,32 +212,32 @@ void Commands::plotCommand(const FieldTexts& texts, Kind kind) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (shown_.fields[i] == texts[i]) continue;
     shown_.fields[i] = texts[i];
-    changed |= kShownFieldA << i;
+    changed |= KShownFieldA << i;
   }
   if (changed) shownChanged(changed);
   selectKind(kind);
-  st_.flags.PictureCleared = false;
-  st_.flags.PlotShown = true;
+  st_.flags.pictureCleared = false;
+  st_.flags.plotShown = true;
   clearPicture();
   // The run works on its own copy: a refusal refills the fields while it runs.
   const FieldTexts run = texts;
   plotRoutine(run, kind);
-  setCountText(countPanelText(st_.table.FunctionCount));
-  if (st_.table.FunctionCount > 0) setDeleteLastEnabled(true);
+  setCountText(countPanelText(st_.table.functionCount));
+  if (st_.table.functionCount > 0) setDeleteLastEnabled(true);
   const int n = st_.table.count();
-  if (n != st_.flags.ListedCount) {
+  if (n != st_.flags.listedCount) {
     if (n > 0)
       listFunction(n);
     else
-      st_.flags.ListedCount = 0;
+      st_.flags.listedCount = 0;
   }
 }
 
 void Commands::listFunction(int n) {
   const FunctionTable& t = st_.table;
   ++listRows_;
-  if (list_) list_->appendFunctionRow(n, t.FunctionKind[n], t.CoefA[n], t.CoefB[n], t.CoefC[n]);
-  st_.flags.ListedCount = n;
+  if (list_) list_->appendFunctionRow(n, t.functionKind[n], t.coefA[n], t.coefB[n], t.coefC[n]);
+  st_.flags.listedCount = n;
 }
 
 void Commands::storeLoadedFunction(int i, Kind kind, double a, double b, double c) {
@@ -252,7 +252,7 @@ void Commands::finishLoad(int n, Kind lastKind) {
 
 void Commands::fillFields(const std::string& a, const std::string& b, const std::string& c) {
   shown_.fields = {a, b, c};
-  shownChanged(kShownFieldA | kShownFieldB | kShownFieldC);
+  shownChanged(KShownFieldA | KShownFieldB | KShownFieldC);
 }
 
 void Commands::showSelection(const std::vector<int>& rows) {
@@ -269,17 +269,17 @@ void Commands::drawCurveOver(Color pen, const std::function<double(double)>& f) 
 void Commands::kindOption(Kind kind) {
   shown_.kind = kind;
   const bool linear = kind == Kind::Linear;
-  if (linear != st_.flags.LinearSelected) {
+  if (linear != st_.flags.linearSelected) {
     shown_.cEnabled = !linear;
-    shownChanged(kShownCEnabled);
+    shownChanged(KShownCEnabled);
   }
-  st_.flags.LinearSelected = linear;
+  st_.flags.linearSelected = linear;
 }
 
 void Commands::selectKind(Kind kind) {
   if (shown_.kind == kind) return;
   shown_.kind = kind;
-  shownChanged(kShownKind);
+  shownChanged(KShownKind);
   kindOption(kind);
 }
 

@@ -4,15 +4,15 @@
 namespace graf {
 
 int FunctionTable::countNew() {
-  if (!full()) ++FunctionCount;
-  return FunctionCount;
+  if (!full()) ++functionCount;
+  return functionCount;
 }
 
 void FunctionTable::setCoefficients(int i, double a, double b, double c) {
   const auto k = static_cast<std::size_t>(i);
-  CoefA[k] = a;
-  CoefB[k] = b;
-  CoefC[k] = storedC(FunctionKind[k], c);
+  coefA[k] = a;
+  coefB[k] = b;
+  coefC[k] = storedC(functionKind[k], c);
 }
 
 void FunctionTable::put(int i, Kind kind, double a, double b, double c) {
@@ -21,17 +21,17 @@ void FunctionTable::put(int i, Kind kind, double a, double b, double c) {
 }
 
 bool FunctionTable::contains(Kind kind, double a, double b, double c, int below) const {
-  for (std::size_t i = 1; static_cast<int>(i) < below && i <= MaxFunctions; ++i)
-    if (FunctionKind[i] == kind && CoefA[i] == a && CoefB[i] == b && CoefC[i] == c) return true;
+  for (std::size_t i = 1; static_cast<int>(i) < below && i <= kMaxFunctions; ++i)
+    if (functionKind[i] == kind && coefA[i] == a && coefB[i] == b && coefC[i] == c) return true;
   return false;
 }
 
 void FunctionTable::removeLast() {
-  if (FunctionCount > 0) --FunctionCount;
+  if (functionCount > 0) --functionCount;
 }
 
 void FunctionTable::assignCount(int n) {
-  FunctionCount = static_cast<std::uint8_t>(n < 0 ? 0 : n > MaxFunctions ? MaxFunctions : n);
+  functionCount = static_cast<std::uint8_t>(n < 0 ? 0 : n > kMaxFunctions ? kMaxFunctions : n);
 }
 
 }  // namespace graf

@@ -12,21 +12,21 @@
 
 namespace graf {
 
-inline constexpr int MaxFunctions = 50;
+inline constexpr int kMaxFunctions = 50;
 
 struct FunctionTable {
-  std::uint8_t FunctionCount = 0;
-  std::array<Kind, MaxFunctions + 1> FunctionKind = [] {
-    std::array<Kind, MaxFunctions + 1> kinds;
+  std::uint8_t functionCount = 0;
+  std::array<Kind, kMaxFunctions + 1> functionKind = [] {
+    std::array<Kind, kMaxFunctions + 1> kinds;
     kinds.fill(Kind::Linear);
     return kinds;
   }();
-  std::array<double, MaxFunctions + 1> CoefA{};
-  std::array<double, MaxFunctions + 1> CoefB{};
-  std::array<double, MaxFunctions + 1> CoefC{};
+  std::array<double, kMaxFunctions + 1> coefA{};
+  std::array<double, kMaxFunctions + 1> coefB{};
+  std::array<double, kMaxFunctions + 1> coefC{};
 
-  int count() const { return FunctionCount; }
-  bool full() const { return FunctionCount >= MaxFunctions; }
+  int count() const { return functionCount; }
+  bool full() const { return functionCount >= kMaxFunctions; }
 
   // A first-degree function has no C: its C field is ignored, and the table
   // always holds 0 there, so that a function typed again or loaded compares
@@ -37,7 +37,7 @@ struct FunctionTable {
   // Counts one more entry, at the start of a plot run, and returns its
   // number; the run fills it or takes it back. Not at the maximum.
   int countNew();
-  void setKind(int i, Kind kind) { FunctionKind[static_cast<std::size_t>(i)] = kind; }
+  void setKind(int i, Kind kind) { functionKind[static_cast<std::size_t>(i)] = kind; }
   // Entry i's coefficients, C by the rule of its kind.
   void setCoefficients(int i, double a, double b, double c);
   // Entry i whole: its kind, then its coefficients.
@@ -47,7 +47,7 @@ struct FunctionTable {
   // Takes back the last entry; with none stored, nothing happens.
   void removeLast();
   // No entry is stored any more; the arrays keep their left-overs.
-  void clear() { FunctionCount = 0; }
+  void clear() { functionCount = 0; }
   // After a load has put entries 1..n: they are stored (n ≤ 50).
   void assignCount(int n);
 };

@@ -26,33 +26,33 @@ struct KindInfo {
   double (*f)(double a, double b, double c, double x);
 };
 
-inline constexpr std::array<KindInfo, 4> Kinds{{
-    {Kind::Linear, '1', "Elsőfokú", "Elsőfokú     ", &Settings::ColorLinear,
+inline constexpr std::array<KindInfo, 4> kKinds{{
+    {Kind::Linear, '1', "Elsőfokú", "Elsőfokú     ", &Settings::colorLinear,
      [](double a, double b, double, double x) { return a * x + b; }},
-    {Kind::Quadratic, '2', "Másodfokú", "Másodfokú    ", &Settings::ColorQuadratic,
+    {Kind::Quadratic, '2', "Másodfokú", "Másodfokú    ", &Settings::colorQuadratic,
      [](double a, double b, double c, double x) { return a * (x * x) + b * x + c; }},
-    {Kind::Quadratic2, '3', "Másodfokú 2", "Másodfokú 2  ", &Settings::ColorQuadratic2,
+    {Kind::Quadratic2, '3', "Másodfokú 2", "Másodfokú 2  ", &Settings::colorQuadratic2,
      [](double a, double b, double c, double x) { return a * ((x - b) * (x - b)) + c; }},
-    {Kind::AbsoluteValue, '4', "Abszolútértékes", "Absz. értékes", &Settings::ColorAbsolute,
+    {Kind::AbsoluteValue, '4', "Abszolútértékes", "Absz. értékes", &Settings::colorAbsolute,
      [](double a, double b, double c, double x) { return std::fabs(x - b) * a + c; }},
 }};
 
 // The kind's number 1..4: its digit, and the position of its option.
 constexpr int kindNumber(Kind k) { return static_cast<int>(k); }
 
-constexpr const KindInfo& kindInfo(Kind k) { return Kinds[static_cast<std::size_t>(kindNumber(k) - 1)]; }
+constexpr const KindInfo& kindInfo(Kind k) { return kKinds[static_cast<std::size_t>(kindNumber(k) - 1)]; }
 
 // The kind of number 1..4; nothing for any other number.
 constexpr std::optional<Kind> kindOfNumber(int n) {
-  if (n < 1 || n > static_cast<int>(Kinds.size())) return std::nullopt;
-  return Kinds[static_cast<std::size_t>(n - 1)].kind;
+  if (n < 1 || n > static_cast<int>(kKinds.size())) return std::nullopt;
+  return kKinds[static_cast<std::size_t>(n - 1)].kind;
 }
 
 // The kind of a function-set file's kind text, a blank and the digit; nothing
 // for any other text, which no file written by the program holds.
 constexpr std::optional<Kind> kindOfFileText(std::string_view text) {
   if (text.size() != 2 || text[0] != ' ') return std::nullopt;
-  for (const KindInfo& info : Kinds)
+  for (const KindInfo& info : kKinds)
     if (info.digit == text[1]) return info.kind;
   return std::nullopt;
 }

@@ -32,10 +32,10 @@ void Commands::repeatTick() {
   // A tick that arrives while a redraw is still running (its message box is
   // open) is dropped: redraws never nest.
   if (busy()) return;
-  if (st_.table.FunctionCount == 0) return;
+  if (st_.table.functionCount == 0) return;
   if (!repeatSlowed_) {
     shown_.repeatInterval = 200;
-    shownChanged(kShownRepeat);
+    shownChanged(KShownRepeat);
     repeatSlowed_ = true;
   }
   for (PanDirection d : {PanDirection::Up, PanDirection::Down, PanDirection::Left, PanDirection::Right})
@@ -43,32 +43,32 @@ void Commands::repeatTick() {
 }
 
 void Commands::zoomStep() {
-  if (!st_.flags.PlotShown) {
+  if (!st_.flags.plotShown) {
     showMessage(MessageType::Confirmation, "Mit nagyítsak?");
     return;
   }
   clearPicture();
   st_.view.zoomStep();
-  setZoomText(zoomText(st_.view.ZoomFactor));
+  setZoomText(zoomText(st_.view.zoomFactor));
   plotRoutine();
 }
 
 void Commands::wheelTurn(bool up, WheelModifiers mods) {
   if (busy()) return;
   // The turn operation, then the wheel-up or wheel-down operation.
-  st_.view.WheelScrolls = !mods.exactlyCtrl();
-  if (st_.table.FunctionCount == 0) return;
+  st_.view.wheelScrolls = !mods.exactlyCtrl();
+  if (st_.table.functionCount == 0) return;
   if (mods.exactlyCtrl()) {
-    st_.view.WheelScrolls = false;
+    st_.view.wheelScrolls = false;
     if (up)
       st_.view.zoomIn();
     else
       st_.view.zoomOut();
-    setZoomText(zoomText(st_.view.ZoomFactor));
+    setZoomText(zoomText(st_.view.zoomFactor));
     redraw();
   }
-  if (st_.view.WheelScrolls) {
-    if (st_.view.WheelVertical)
+  if (st_.view.wheelScrolls) {
+    if (st_.view.wheelVertical)
       panStep(up ? PanDirection::Up : PanDirection::Down);
     else
       panStep(up ? PanDirection::Left : PanDirection::Right);
@@ -76,35 +76,35 @@ void Commands::wheelTurn(bool up, WheelModifiers mods) {
 }
 
 void Commands::centre() {
-  if (st_.table.FunctionCount == 0) return;
+  if (st_.table.functionCount == 0) return;
   clearPicture();
   st_.view.centre();
   plotRoutine();
 }
 
 void Commands::showView(int zoom, int stepsRight, int stepsUp) {
-  if (!st_.flags.PlotShown) return;
-  if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != View::MaxZoom) return;
-  const int panX = -View::PanPixels * std::clamp(stepsRight, -View::MaxPanX / View::PanPixels,
-                                                 View::MaxPanX / View::PanPixels);
+  if (!st_.flags.plotShown) return;
+  if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != View::kMaxZoom) return;
+  const int panX = -View::kPanPixels * std::clamp(stepsRight, -View::kMaxPanX / View::kPanPixels,
+                                                 View::kMaxPanX / View::kPanPixels);
   // Far enough for any picture and still far from the 32-bit bound.
   constexpr int kMaxSteps = 1 << 24;
-  const int panY = View::PanPixels * std::clamp(stepsUp, -kMaxSteps, kMaxSteps);
+  const int panY = View::kPanPixels * std::clamp(stepsUp, -kMaxSteps, kMaxSteps);
   View& v = st_.view;
-  if (v.ZoomFactor == zoom && v.PanX == panX && v.PanY == panY) return;
+  if (v.zoomFactor == zoom && v.panX == panX && v.panY == panY) return;
   clearPicture();
-  v.ZoomFactor = zoom;
-  v.PanX = panX;
-  v.PanY = panY;
+  v.zoomFactor = zoom;
+  v.panX = panX;
+  v.panY = panY;
   setZoomText(zoomText(zoom));
   setCaption("Íme a függvény");
   plotRoutine();
 }
 
 void Commands::directionSwitch() {
-  st_.view.WheelVertical = !st_.view.WheelVertical;
-  shown_.wheelVertical = st_.view.WheelVertical;
-  shownChanged(kShownWheel);
+  st_.view.wheelVertical = !st_.view.wheelVertical;
+  shown_.wheelVertical = st_.view.wheelVertical;
+  shownChanged(KShownWheel);
 }
 
 }  // namespace graf

@@ -173,13 +173,13 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i == text.size()) return std::nullopt;
   // Accumulated as a negative number, whose range reaches one further.
-  constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
   std::int64_t value = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 - (c - '0');
-    if (value < lowest) return std::nullopt;
+    if (value < kLowest) return std::nullopt;
   }
   if (!negative) {
     if (-value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;

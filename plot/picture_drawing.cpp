@@ -11,19 +11,19 @@
 namespace graf {
 
 PicturePoint samplePoint(const PlotState& st, double x, double y) {
-  const double u = pixelsPerUnit(st.view.ZoomFactor);
-  return {unroundedColumn(u, st.view.PanX, x), unroundedRow(u, st.view.PanY, y)};
+  const double u = pixelsPerUnit(st.view.zoomFactor);
+  return {unroundedColumn(u, st.view.panX, x), unroundedRow(u, st.view.panY, y)};
 }
 
 bool segmentCanShow(const PicturePoint& a, const PicturePoint& b) {
   if (!std::isfinite(a.column) || !std::isfinite(a.row) || !std::isfinite(b.column) || !std::isfinite(b.row))
     return false;
-  return !bothBeside<double>(a.column, b.column, Raster::Width) && !bothBeside<double>(a.row, b.row, Raster::Height);
+  return !bothBeside<double>(a.column, b.column, Raster::kWidth) && !bothBeside<double>(a.row, b.row, Raster::kHeight);
 }
 
 std::vector<CurvePiece> storedCurvePieces(const PlotState& st, int i) {
-  const Kind kind = st.table.FunctionKind[i];
-  const double a = st.table.CoefA[i], b = st.table.CoefB[i], c = st.table.CoefC[i];
+  const Kind kind = st.table.functionKind[i];
+  const double a = st.table.coefA[i], b = st.table.coefB[i], c = st.table.coefC[i];
   return curvePieces(st, [&](double t) { return evaluate(kind, a, b, c, t); });
 }
 
@@ -40,8 +40,8 @@ void addLine(std::vector<PictureLine>& out, const BackgroundLine& l) {
     x1 += x1 > l.column0 ? -1 : 1;
   const std::int64_t left = std::max<std::int64_t>(std::min(l.column0, x1), 0);
   const std::int64_t top = std::max<std::int64_t>(std::min(l.row0, y1), 0);
-  const std::int64_t right = std::min<std::int64_t>(std::max(l.column0, x1), Raster::Width - 1);
-  const std::int64_t bottom = std::min<std::int64_t>(std::max(l.row0, y1), Raster::Height - 1);
+  const std::int64_t right = std::min<std::int64_t>(std::max(l.column0, x1), Raster::kWidth - 1);
+  const std::int64_t bottom = std::min<std::int64_t>(std::max(l.row0, y1), Raster::kHeight - 1);
   if (left > right || top > bottom) return;
   out.push_back({int(left), int(top), int(right), int(bottom), l.color});
 }
@@ -58,7 +58,7 @@ void paintCurve(const PictureCurve& curve, Raster& picture) {
 }  // namespace
 
 std::vector<CurvePiece> clippedToPicture(const std::vector<CurvePiece>& pieces) {
-  constexpr double left = -1, top = -1, right = Raster::Width, bottom = Raster::Height;
+  constexpr double kLeft = -1, kTop = -1, kRight = Raster::kWidth, kBottom = Raster::kHeight;
   // Where a segment enters or leaves the box: its parameter t (0 at its
   // start, 1 at its end) and the edge's coordinate, which the point takes
   // exactly (worked out from t, a row a hundred digits long would lose it).
@@ -93,8 +93,8 @@ std::vector<CurvePiece> clippedToPicture(const std::vector<CurvePiece>& pieces) 
         }
         return from.t <= to.t;
       };
-      if (!(edge(-dx, a.column - left, true, left) && edge(dx, right - a.column, true, right) &&
-            edge(-dy, a.row - top, false, top) && edge(dy, bottom - a.row, false, bottom))) {
+      if (!(edge(-dx, a.column - kLeft, true, kLeft) && edge(dx, kRight - a.column, true, kRight) &&
+            edge(-dy, a.row - kTop, false, kTop) && edge(dy, kBottom - a.row, false, kBottom))) {
         open = false;
         continue;
       }
@@ -123,18 +123,18 @@ PictureDrawing renderedDrawing(const PlotState& st) {
   PictureDrawing d;
   d.background = 0xFFFFFF;
   d.lines = gridAndAxes(st);
-  for (int i = 1; i <= st.table.FunctionCount && i <= MaxFunctions; ++i)
-    d.curves.push_back({kindColor(st.settings, st.table.FunctionKind[i]), storedCurvePieces(st, i)});
+  for (int i = 1; i <= st.table.functionCount && i <= kMaxFunctions; ++i)
+    d.curves.push_back({kindColor(st.settings, st.table.functionKind[i]), storedCurvePieces(st, i)});
   return d;
 }
 
 void paintDrawing(const PictureDrawing& drawing, Raster& picture, TextRenderer* text) {
   picture.create();
   Color* pixels = picture.data();
-  std::fill(pixels, pixels + static_cast<std::size_t>(Raster::Width) * Raster::Height, drawing.background);
+  std::fill(pixels, pixels + static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight, drawing.background);
   for (const PictureLine& l : drawing.lines)
     for (int y = l.row0; y <= l.row1; ++y)
-      for (int x = l.column0; x <= l.column1; ++x) pixels[static_cast<std::size_t>(y) * Raster::Width + x] = l.color;
+      for (int x = l.column0; x <= l.column1; ++x) pixels[static_cast<std::size_t>(y) * Raster::kWidth + x] = l.color;
   for (const PictureCurve& curve : drawing.curves) paintCurve(curve, picture);
   const auto write = [&](const std::vector<PictureText>& texts) {
     if (!text) return;

@@ -127,7 +127,7 @@ bool segmentCanShow(const PicturePoint& a, const PicturePoint& b);
 template <class F>
 std::vector<CurvePiece> curvePieces(const PlotState& st, F f) {
   std::vector<CurvePiece> pieces;
-  const double s = st.settings.SampleStep;
+  const double s = st.settings.sampleStep;
   if (!(s > 0.0) || !(-80.0 + s > -80.0)) return pieces;
   double x = -80.0;
   PicturePoint here = samplePoint(st, x, f(x));

@@ -65,23 +65,23 @@ struct MainWindowShown {
 // The parts of MainWindowShown, as a set of bits: which parts a change
 // touched.
 enum ShownPart : unsigned {
-  kShownFieldA = 1u << 0,
-  kShownFieldB = 1u << 1,
-  kShownFieldC = 1u << 2,
-  kShownKind = 1u << 3,  // selected without running the option's reaction
-  kShownCEnabled = 1u << 4,
-  kShownCaption = 1u << 5,
-  kShownCount = 1u << 6,
-  kShownDeleteLast = 1u << 7,
-  kShownReadout = 1u << 8,
-  kShownZoom = 1u << 9,
-  kShownCursor = 1u << 10,
-  kShownWheel = 1u << 11,
-  kShownRepeat = 1u << 12,
-  kShownPicture = 1u << 13,  // the picture's pixels changed and must be shown
+  KShownFieldA = 1u << 0,
+  KShownFieldB = 1u << 1,
+  KShownFieldC = 1u << 2,
+  KShownKind = 1u << 3,  // selected without running the option's reaction
+  KShownCEnabled = 1u << 4,
+  KShownCaption = 1u << 5,
+  KShownCount = 1u << 6,
+  KShownDeleteLast = 1u << 7,
+  KShownReadout = 1u << 8,
+  KShownZoom = 1u << 9,
+  KShownCursor = 1u << 10,
+  KShownWheel = 1u << 11,
+  KShownRepeat = 1u << 12,
+  KShownPicture = 1u << 13,  // the picture's pixels changed and must be shown
 };
 
-constexpr unsigned shownFieldPart(Field f) { return kShownFieldA << static_cast<unsigned>(f); }
+constexpr unsigned shownFieldPart(Field f) { return KShownFieldA << static_cast<unsigned>(f); }
 
 // The main window, or a stand-in for it: hears every change of what it shows.
 class MainWindowListener {

@@ -120,7 +120,7 @@ void drawLine(Color* pixels, int width, int height, double x0, double y0, double
   // any conversion (NaN is never beside).
   if (bothBeside<double>(x0, x1, width) || bothBeside<double>(y0, y1, height)) return;
   // False for NaN, and infinity lies beyond.
-  const auto within = [](double v) { return std::fabs(v) <= LineLimit; };
+  const auto within = [](double v) { return std::fabs(v) <= kLineLimit; };
   if (within(x0) && within(y0) && within(x1) && within(y1)) {
     auto ax = static_cast<std::int64_t>(x0), ay = static_cast<std::int64_t>(y0);
     auto bx = static_cast<std::int64_t>(x1), by = static_cast<std::int64_t>(y1);
@@ -155,7 +155,7 @@ void drawLine(Color* pixels, int width, int height, double x0, double y0, double
 void Raster::create() {
   ++version_;
   if (pixels_.empty()) {
-    pixels_.assign(static_cast<std::size_t>(Width) * Height, 0xFFFFFF);
+    pixels_.assign(static_cast<std::size_t>(kWidth) * kHeight, 0xFFFFFF);
     fillPending_ = false;
   }
 }
@@ -165,39 +165,39 @@ void Raster::writeFill() const {
   if (pixels_.empty()) return;
   // One row, then copies of it: far quicker than storing pixel by pixel.
   Color* const p = pixels_.data();
-  std::fill(p, p + Width, fill_);
-  for (int y = 1; y < Height; ++y) std::copy(p, p + Width, p + static_cast<std::ptrdiff_t>(y) * Width);
+  std::fill(p, p + kWidth, fill_);
+  for (int y = 1; y < kHeight; ++y) std::copy(p, p + kWidth, p + static_cast<std::ptrdiff_t>(y) * kWidth);
 }
 
 void Raster::rectangle(int x1, int y1, int x2, int y2) {
   ++version_;
   if (pixels_.empty() || x2 <= x1 || y2 <= y1) return;
   const bool filled = brushStyle_ == BrushStyle::Solid;
-  if (filled && pen_ == brush_ && x1 <= 0 && y1 <= 0 && x2 >= Width && y2 >= Height) {
+  if (filled && pen_ == brush_ && x1 <= 0 && y1 <= 0 && x2 >= kWidth && y2 >= kHeight) {
     fillPending_ = true;
     fill_ = brush_;
     return;
   }
   settle();
   // The part of the rectangle inside the raster.
-  const int cx1 = std::max(x1, 0), cx2 = std::min(x2, Width);
-  const int cy1 = std::max(y1, 0), cy2 = std::min(y2, Height);
+  const int cx1 = std::max(x1, 0), cx2 = std::min(x2, kWidth);
+  const int cy1 = std::max(y1, 0), cy2 = std::min(y2, kHeight);
   if (cx1 >= cx2 || cy1 >= cy2) return;
   Color* const p = pixels_.data();
   auto row = [&](int y, Color c) {
-    std::fill(p + static_cast<std::ptrdiff_t>(y) * Width + cx1, p + static_cast<std::ptrdiff_t>(y) * Width + cx2, c);
+    std::fill(p + static_cast<std::ptrdiff_t>(y) * kWidth + cx1, p + static_cast<std::ptrdiff_t>(y) * kWidth + cx2, c);
   };
   auto column = [&](int x, Color c) {
-    for (int y = cy1; y < cy2; ++y) p[static_cast<std::ptrdiff_t>(y) * Width + x] = c;
+    for (int y = cy1; y < cy2; ++y) p[static_cast<std::ptrdiff_t>(y) * kWidth + x] = c;
   };
   if (filled)
     for (int y = cy1; y < cy2; ++y) row(y, brush_);
   // The outline, unless it would only repaint the fill.
   if (filled && pen_ == brush_) return;
   if (y1 >= 0) row(y1, pen_);
-  if (y2 - 1 < Height) row(y2 - 1, pen_);
+  if (y2 - 1 < kHeight) row(y2 - 1, pen_);
   if (x1 >= 0) column(x1, pen_);
-  if (x2 - 1 < Width) column(x2 - 1, pen_);
+  if (x2 - 1 < kWidth) column(x2 - 1, pen_);
 }
 
 void Raster::textOut(int x, int y, const std::string& text) {

@@ -45,7 +45,7 @@ constexpr bool bothBeside(T a, T b, T size) {
 // pixels, and a row of a curve whose coefficients lie within ±100 within
 // 2.1·10^8 pixels of the x axis's row, so a segment with an end farther than
 // 4.2·10^8 from the raster has both rows beside it whatever the pan.
-inline constexpr double LineLimit = 536870912.0;  // 2^29
+inline constexpr double kLineLimit = 536870912.0;  // 2^29
 
 // The line rule for ends within ±LineLimit, with no segment beside the raster
 // (see drawPixelLine); rasters below 2^16 pixels a side.
@@ -71,8 +71,8 @@ void drawLine(Color* pixels, int width, int height, double x0, double y0, double
 
 class Raster {
  public:
-  static constexpr int Width = 393;
-  static constexpr int Height = 321;
+  static constexpr int kWidth = 393;
+  static constexpr int kHeight = 321;
 
   Raster() = default;
   Raster(const Raster&) = default;
@@ -108,13 +108,13 @@ class Raster {
 
   Color pixel(int x, int y) const {
     settle();
-    return pixels_[static_cast<std::size_t>(y) * Width + x];
+    return pixels_[static_cast<std::size_t>(y) * kWidth + x];
   }
   // Sets one pixel; outside the raster nothing happens.
   void setPixel(int x, int y, Color c) {
     ++version_;
     settle();
-    if (x >= 0 && x < Width && y >= 0 && y < Height) pixels_[static_cast<std::size_t>(y) * Width + x] = c;
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) pixels_[static_cast<std::size_t>(y) * kWidth + x] = c;
   }
   const Color* data() const {
     settle();
@@ -165,7 +165,7 @@ class Raster {
   void lineTo(double x, double y) {
     ++version_;
     settle();
-    if (!pixels_.empty()) drawLine(pixels_.data(), Width, Height, curX_, curY_, x, y, pen_);
+    if (!pixels_.empty()) drawLine(pixels_.data(), kWidth, kHeight, curX_, curY_, x, y, pen_);
     curX_ = x;
     curY_ = y;
   }

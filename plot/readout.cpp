@@ -9,44 +9,44 @@
 namespace graf {
 
 void Commands::mouseMove(int x, int y) {
-  if (!st_.flags.PlotShown) {
+  if (!st_.flags.plotShown) {
     setPictureCursor(PictureCursor::Arrow);
     return;
   }
-  st_.view.CursorX = x;
-  st_.view.CursorY = y;
+  st_.view.cursorX = x;
+  st_.view.cursorY = y;
   setPictureCursor(PictureCursor::Cross);
-  const double u = pixelsPerUnit(st_.view.ZoomFactor);
-  const double px = (x - OriginColumn) / u + st_.view.ViewCentreX;
-  const double py = (y - OriginRow) / -u + st_.view.ViewCentreY;
-  st_.view.CursorYText = twoDecimals(py);
-  st_.view.CursorXText = twoDecimals(px);
-  setReadout(st_.view.CursorXText, st_.view.CursorYText);
+  const double u = pixelsPerUnit(st_.view.zoomFactor);
+  const double px = (x - kOriginColumn) / u + st_.view.viewCentreX;
+  const double py = (y - kOriginRow) / -u + st_.view.viewCentreY;
+  st_.view.cursorYText = twoDecimals(py);
+  st_.view.cursorXText = twoDecimals(px);
+  setReadout(st_.view.cursorXText, st_.view.cursorYText);
 }
 
 void Commands::pictureClick() {
-  if (!st_.settings.AuxLinesOn || st_.table.FunctionCount == 0) return;
-  const double cx = st_.view.CursorX, cy = st_.view.CursorY;
+  if (!st_.settings.auxLinesOn || st_.table.functionCount == 0) return;
+  const double cx = st_.view.cursorX, cy = st_.view.cursorY;
   // The helper lines run from the point to the axes, wherever the pans put them.
   const Background axes = Background::of(st_);
   const double axisRow = double(axes.axisRow), axisColumn = double(axes.axisColumn);
-  pic_.setPenColor(st_.settings.ColorAuxLines);
+  pic_.setPenColor(st_.settings.colorAuxLines);
   pic_.moveTo(cx, axisRow);
   pic_.lineTo(cx, cy);
   pic_.moveTo(axisColumn, cy);
   pic_.lineTo(cx, cy);
   pic_.setPenColor(0);
   // Each helper line as a piece drawn from its second point to its first.
-  PictureOverlay mark{{st_.settings.ColorAuxLines, {{{cx, cy}, {cx, axisRow}}, {{cx, cy}, {axisColumn, cy}}}}, {}};
-  textOver(mark.texts, st_.view.CursorX + 1, st_.view.CursorY + 1,
-           "(" + st_.view.CursorXText + ";" + st_.view.CursorYText + ")");
+  PictureOverlay mark{{st_.settings.colorAuxLines, {{{cx, cy}, {cx, axisRow}}, {{cx, cy}, {axisColumn, cy}}}}, {}};
+  textOver(mark.texts, st_.view.cursorX + 1, st_.view.cursorY + 1,
+           "(" + st_.view.cursorXText + ";" + st_.view.cursorYText + ")");
   drawOverlay(std::move(mark));
   pictureChanged();
 }
 
 void Commands::numberAxes() {
-  if (!st_.flags.PlotShown) return;
-  const int step = 8 / st_.view.ZoomFactor;
+  if (!st_.flags.plotShown) return;
+  const int step = 8 / st_.view.zoomFactor;
   pic_.setPenColor(0);
   pic_.setBrushStyle(BrushStyle::Clear);
   PictureOverlay numbers;

@@ -34,7 +34,7 @@ void clearUpperVectorState() {}
 // Pixel positions within this bound are drawn through whole-number arrays,
 // straight into the line for whole-number ends; beyond it, through the line
 // for any ends, which has the same rule.
-constexpr double SmallLimit = LineLimit;
+constexpr double kSmallLimit = kLineLimit;
 
 // What every curve of one redraw shares: the sample points x (by repeated
 // addition of the step from −80, the last one at 80 or beyond), their pixel
@@ -49,10 +49,10 @@ struct Sampling {
 // False when the step would never end or a column is too far out for the
 // whole-number arrays; the curves are then sampled one by one.
 bool sampleColumns(const PlotState& st, Sampling& sm) {
-  const double s = st.settings.SampleStep;
+  const double s = st.settings.sampleStep;
   if (!(s > 0.0) || !(-80.0 + s > -80.0)) return false;
   if (!(160.0 / s < 1048576.0)) return false;  // steps this fine need no shared table
-  const double u = pixelsPerUnit(st.view.ZoomFactor);
+  const double u = pixelsPerUnit(st.view.zoomFactor);
   double x = -80.0;
   sm.x.push_back(x);
   do {
@@ -61,13 +61,13 @@ bool sampleColumns(const PlotState& st, Sampling& sm) {
   } while (x < 80.0);
   sm.column.resize(sm.x.size());
   for (std::size_t k = 0; k < sm.x.size(); ++k) {
-    const double c = unroundedColumn(u, st.view.PanX, sm.x[k]);
-    if (!(std::fabs(c) < SmallLimit)) return false;
+    const double c = unroundedColumn(u, st.view.panX, sm.x[k]);
+    if (!(std::fabs(c) < kSmallLimit)) return false;
     sm.column[k] = static_cast<int>(roundSmall(c));
   }
   bool any = false;
   for (std::size_t k = 0; k + 1 < sm.x.size(); ++k) {
-    if (bothBeside(sm.column[k], sm.column[k + 1], Raster::Width)) continue;
+    if (bothBeside(sm.column[k], sm.column[k + 1], Raster::kWidth)) continue;
     if (!any) sm.first = k;
     sm.last = k;
     any = true;
@@ -104,7 +104,7 @@ struct Span {
 // +1 below, 0 near or inside (and for NaN).
 inline int farSide(double row) {
   if (row <= -2.0) return -1;
-  if (row >= Raster::Height + 1.0) return 1;
+  if (row >= Raster::kHeight + 1.0) return 1;
   return 0;
 }
 
@@ -194,8 +194,8 @@ int curveSpans(const Sampling& sm, double a, double b, const Row& row, Span* spa
 template <Kind K>
 void drawCurve(const PlotState& st, const Sampling& sm, Raster& pic, double a, double b, double c,
                std::vector<int>& rows) {
-  const double u = pixelsPerUnit(st.view.ZoomFactor);
-  const int panY = st.view.PanY;
+  const double u = pixelsPerUnit(st.view.zoomFactor);
+  const int panY = st.view.panY;
   const double lastX = sm.x[sm.x.size() - 2];
   if (sm.first <= sm.last) {
     const auto row = [&](std::size_t k) { return unroundedRow(u, panY, valueOf<K>(a, b, c, sm.x[k])); };
@@ -209,7 +209,7 @@ void drawCurve(const PlotState& st, const Sampling& sm, Raster& pic, double a, d
     for (int i = 0; i < count; ++i)
       for (std::size_t k = spans[i].first; k <= spans[i].last; ++k) {
         const double v = row(k);
-        const bool small = std::fabs(v) < SmallLimit;  // false for NaN
+        const bool small = std::fabs(v) < kSmallLimit;  // false for NaN
         fit &= static_cast<int>(small);
         rows[k] = static_cast<int>(roundSmall(small ? v : 0.0));
       }
@@ -221,7 +221,7 @@ void drawCurve(const PlotState& st, const Sampling& sm, Raster& pic, double a, d
     const Color color = pic.penColor();
     for (int i = 0; i < count; ++i)
       for (std::size_t k = spans[i].first; k < spans[i].last; ++k)
-        drawPixelLine(pixels, Raster::Width, Raster::Height, sm.column[k + 1], rows[k + 1], sm.column[k], rows[k],
+        drawPixelLine(pixels, Raster::kWidth, Raster::kHeight, sm.column[k + 1], rows[k + 1], sm.column[k], rows[k],
                       color);
   }
   pic.moveTo(pixelColumn(st, lastX), pixelRow(st, valueOf<K>(a, b, c, lastX)));
@@ -243,18 +243,18 @@ void drawBackground(const Background& bg, Raster& pic) {
 // lies among the x axis's ticks and is the x axis itself; each kind of row is
 // made once and copied.
 void writeBackground(const Background& bg, Color* pixels, Color base) {
-  constexpr static int W = Raster::Width, H = Raster::Height;
+  constexpr static int kW = Raster::kWidth, kH = Raster::kHeight;
   const auto fill = [](Color* row, PixelRun columns, Color c) {  // clipped to the row
-    std::fill(row + std::clamp<std::int64_t>(columns.first, 0, W), row + std::clamp<std::int64_t>(columns.end, 0, W),
+    std::fill(row + std::clamp<std::int64_t>(columns.first, 0, kW), row + std::clamp<std::int64_t>(columns.end, 0, kW),
               c);
   };
   const auto atGridColumns = [&bg](Color* row, Color c) {
-    for (int x = Background::GridLeft + bg.unit; x <= Background::GridRight; x += bg.unit) row[x] = c;
+    for (int x = Background::kGridLeft + bg.unit; x <= Background::kGridRight; x += bg.unit) row[x] = c;
   };
   const PixelRun yAxis{bg.axisColumn, bg.axisColumn + 1};
-  std::array<std::array<Color, W>, 32> kinds;
+  std::array<std::array<Color, kW>, 32> kinds;
   std::uint32_t made = 0;
-  for (int y = 0; y < H; ++y) {
+  for (int y = 0; y < kH; ++y) {
     const bool gridColumns = Background::gridColumnRows().contains(y);
     const bool gridRow = bg.isGridRow(y);
     const bool yAxisRow = Background::yAxisRows().contains(y);
@@ -266,15 +266,15 @@ void writeBackground(const Background& bg, Color* pixels, Color base) {
     if (!(made & 1u << kind)) {
       made |= 1u << kind;
       // The lines in their drawing order, each over the ones before.
-      std::fill(row, row + W, base);
+      std::fill(row, row + kW, base);
       if (gridColumns) atGridColumns(row, bg.gridColor);
       if (gridRow) fill(row, Background::gridRowColumns(), bg.gridColor);
-      if (xAxis) fill(row, Background::xAxisColumns(), Background::AxisColor);
-      if (yAxisRow) fill(row, yAxis, Background::AxisColor);
-      if (ticks) atGridColumns(row, Background::AxisColor);
-      if (gridRow) fill(row, bg.yTickColumns(), Background::AxisColor);
+      if (xAxis) fill(row, Background::xAxisColumns(), Background::kAxisColor);
+      if (yAxisRow) fill(row, yAxis, Background::kAxisColor);
+      if (ticks) atGridColumns(row, Background::kAxisColor);
+      if (gridRow) fill(row, bg.yTickColumns(), Background::kAxisColor);
     }
-    std::copy(row, row + W, pixels + static_cast<std::ptrdiff_t>(y) * W);
+    std::copy(row, row + kW, pixels + static_cast<std::ptrdiff_t>(y) * kW);
   }
 }
 
@@ -282,10 +282,10 @@ void writeBackground(const Background& bg, Color* pixels, Color base) {
 
 void clearPicture(const PlotState& st, Raster& pic, Color faceColor) {
   pic.create();
-  const Color c = st.flags.PictureCleared ? faceColor : 0xFFFFFF;
+  const Color c = st.flags.pictureCleared ? faceColor : 0xFFFFFF;
   pic.setPenColor(c);
   pic.setBrushColor(c);
-  pic.rectangle(0, 0, Raster::Width, Raster::Height);
+  pic.rectangle(0, 0, Raster::kWidth, Raster::kHeight);
 }
 
 void render(const PlotState& st, Raster& pic, const std::function<void()>& beforeCurve) {
@@ -309,13 +309,13 @@ void render(const PlotState& st, Raster& pic, const std::function<void()>& befor
   }
 
   Sampling sm;
-  const bool shared = st.table.FunctionCount > 0 && sampleColumns(st, sm);
+  const bool shared = st.table.functionCount > 0 && sampleColumns(st, sm);
   std::vector<int> rows(sm.x.size());
-  for (int i = 1; i <= st.table.FunctionCount && i <= MaxFunctions; ++i) {
+  for (int i = 1; i <= st.table.functionCount && i <= kMaxFunctions; ++i) {
     if (beforeCurve) beforeCurve();
-    const Kind kind = st.table.FunctionKind[i];
+    const Kind kind = st.table.functionKind[i];
     pic.setPenColor(kindColor(st.settings, kind));
-    const double a = st.table.CoefA[i], b = st.table.CoefB[i], c = st.table.CoefC[i];
+    const double a = st.table.coefA[i], b = st.table.coefB[i], c = st.table.coefC[i];
     if (!shared) {
       sampleCurve(st, pic, [&](double t) { return evaluate(kind, a, b, c, t); });
       continue;

@@ -28,7 +28,7 @@ void clearPicture(const PlotState& st, Raster& pic, Color faceColor);
 // Whether render draws the grid and the curves for the state's zoom: the
 // grid's cells must fit the picture's 320 rows exactly.
 inline bool rendersGrid(const PlotState& st) {
-  const int u = pixelsPerUnit(st.view.ZoomFactor);
+  const int u = pixelsPerUnit(st.view.zoomFactor);
   return u > 0 && 320 % u == 0;
 }
 
@@ -41,34 +41,34 @@ void render(const PlotState& st, Raster& pic, const std::function<void()>& befor
 // mode: adding and taking away 2^52 leaves no fraction bits. Values of 2^52
 // and more are whole already (and infinities and NaN pass through).
 inline double roundHalfEven(double v) {
-  constexpr double big = 4503599627370496.0;  // 2^52
-  if (!(v < big && v > -big)) return v;
-  return v >= 0 ? (v + big) - big : (v - big) + big;
+  constexpr double kBig = 4503599627370496.0;  // 2^52
+  if (!(v < kBig && v > -kBig)) return v;
+  return v >= 0 ? (v + kBig) - kBig : (v - kBig) + kBig;
 }
 
 // The same rounding without a branch, for |v| < 2^51 (NaN and values beyond
 // give nonsense): adding and taking away 1.5·2^52 leaves no fraction bits.
 inline double roundSmall(double v) {
-  constexpr double shift = 6755399441055744.0;  // 1.5·2^52
-  return (v + shift) - shift;
+  constexpr double kShift = 6755399441055744.0;  // 1.5·2^52
+  return (v + kShift) - kShift;
 }
 
 // The one mapping from plot point to pixel, before rounding: 205 + u·x + PanX
 // and 160 − u·y + PanY, worked out in exactly this order.
-inline double unroundedColumn(double u, int panX, double x) { return OriginColumn + u * x + panX; }
-inline double unroundedRow(double u, int panY, double y) { return OriginRow - u * y + panY; }
+inline double unroundedColumn(double u, int panX, double x) { return kOriginColumn + u * x + panX; }
+inline double unroundedRow(double u, int panY, double y) { return kOriginRow - u * y + panY; }
 
 inline double pixelColumn(const PlotState& st, double x) {
-  return roundHalfEven(unroundedColumn(pixelsPerUnit(st.view.ZoomFactor), st.view.PanX, x));
+  return roundHalfEven(unroundedColumn(pixelsPerUnit(st.view.zoomFactor), st.view.panX, x));
 }
 
 inline double pixelRow(const PlotState& st, double y) {
-  return roundHalfEven(unroundedRow(pixelsPerUnit(st.view.ZoomFactor), st.view.PanY, y));
+  return roundHalfEven(unroundedRow(pixelsPerUnit(st.view.zoomFactor), st.view.panY, y));
 }
 
 template <class F>
 void sampleCurve(const PlotState& st, Raster& pic, F f) {
-  const double s = st.settings.SampleStep;
+  const double s = st.settings.sampleStep;
   // A step that is not positive, or too small to move x, would never end.
   if (!(s > 0.0) || !(-80.0 + s > -80.0)) return;
   const auto column = [&](double x) { return pixelColumn(st, x); };
@@ -77,7 +77,7 @@ void sampleCurve(const PlotState& st, Raster& pic, F f) {
   // point at x + s is the end of the next segment, so it is worked out once.
   // A segment whose two columns lie on the same side beyond the picture sets
   // no pixel whatever its rows are, so its f values are not even computed.
-  const auto beside = [](double a, double b) { return bothBeside<double>(a, b, Raster::Width); };
+  const auto beside = [](double a, double b) { return bothBeside<double>(a, b, Raster::kWidth); };
   double x = -80.0;
   double px = column(x), py = 0;
   bool pyKnown = false;

@@ -5,46 +5,46 @@ namespace graf {
 
 bool View::pan(PanDirection d) {
   switch (d) {
-    case PanDirection::Up: PanY += PanPixels; return true;
-    case PanDirection::Down: PanY -= PanPixels; return true;
+    case PanDirection::Up: panY += kPanPixels; return true;
+    case PanDirection::Down: panY -= kPanPixels; return true;
     case PanDirection::Left:
-      if (PanX >= MaxPanX) return false;
-      PanX += PanPixels;
+      if (panX >= kMaxPanX) return false;
+      panX += kPanPixels;
       return true;
     case PanDirection::Right:
-      if (PanX <= -MaxPanX) return false;
-      PanX -= PanPixels;
+      if (panX <= -kMaxPanX) return false;
+      panX -= kPanPixels;
       return true;
   }
   return false;
 }
 
 void View::zoomStep() {
-  ZoomFactor = ZoomFactor >= 2 ? ZoomFactor * 2 : 2;
-  if (ZoomFactor > MaxZoom) ZoomFactor = 1;
+  zoomFactor = zoomFactor >= 2 ? zoomFactor * 2 : 2;
+  if (zoomFactor > kMaxZoom) zoomFactor = 1;
 }
 
 void View::recomputeCentre() {
-  const double perStep = 8.0 / ZoomFactor;
-  ViewCentreY = panStepsY() * perStep;
-  ViewCentreX = panStepsX() * perStep;
+  const double perStep = 8.0 / zoomFactor;
+  viewCentreY = panStepsY() * perStep;
+  viewCentreX = panStepsX() * perStep;
 }
 
 void View::hold(PanDirection d, bool on) {
   switch (d) {
-    case PanDirection::Up: PanUpHeld = on; break;
-    case PanDirection::Down: PanDownHeld = on; break;
-    case PanDirection::Left: PanLeftHeld = on; break;
-    case PanDirection::Right: PanRightHeld = on; break;
+    case PanDirection::Up: panUpHeld = on; break;
+    case PanDirection::Down: panDownHeld = on; break;
+    case PanDirection::Left: panLeftHeld = on; break;
+    case PanDirection::Right: panRightHeld = on; break;
   }
 }
 
 bool View::held(PanDirection d) const {
   switch (d) {
-    case PanDirection::Up: return PanUpHeld;
-    case PanDirection::Down: return PanDownHeld;
-    case PanDirection::Left: return PanLeftHeld;
-    case PanDirection::Right: return PanRightHeld;
+    case PanDirection::Up: return panUpHeld;
+    case PanDirection::Down: return panDownHeld;
+    case PanDirection::Left: return panLeftHeld;
+    case PanDirection::Right: return panRightHeld;
   }
   return false;
 }

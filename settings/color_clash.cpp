@@ -8,18 +8,18 @@ std::string colorClashMessage(const PlotState& st) {
     Color color;
     const char* name;
   } colors[] = {
-      {st.settings.ColorLinear, "elsőfokú"},     {st.settings.ColorQuadratic, "másodfokú"},   {st.settings.ColorQuadratic2, "másodfokú2"},
-      {st.settings.ColorAbsolute, "abszolútértékes"}, {st.settings.ColorAuxLines, "segédvonal"}, {st.settings.ColorGrid, "négyzetháló"},
-      {st.settings.ColorSum, "összegfüggvény"},
+      {st.settings.colorLinear, "elsőfokú"},     {st.settings.colorQuadratic, "másodfokú"},   {st.settings.colorQuadratic2, "másodfokú2"},
+      {st.settings.colorAbsolute, "abszolútértékes"}, {st.settings.colorAuxLines, "segédvonal"}, {st.settings.colorGrid, "négyzetháló"},
+      {st.settings.colorSum, "összegfüggvény"},
   };
   std::string message;
   for (const auto& c : colors) {
-    if (c.color != BackgroundWhite) continue;
+    if (c.color != kBackgroundWhite) continue;
     if (!message.empty()) message += ", ";
     message += c.name;
   }
   if (!message.empty()) message += " színe egyezik a háttér színével;";
-  if (st.settings.ColorQuadratic == st.settings.ColorQuadratic2) message += " másodfokú és másodfokú 2 színe megegyezik";
+  if (st.settings.colorQuadratic == st.settings.colorQuadratic2) message += " másodfokú és másodfokú 2 színe megegyezik";
   return message;
 }
 

@@ -24,17 +24,17 @@ double absoluteSample(double x) { return std::fabs(x - 1) + 1; }
 }  // namespace
 
 void PreviewPicture::line(double x0, double y0, double x1, double y1, Color pen) {
-  drawLine(pixels_.data(), Size, Size, x0, y0, x1, y1, pen);
+  drawLine(pixels_.data(), kSize, kSize, x0, y0, x1, y1, pen);
 }
 
 void drawPreview(PreviewPicture& picture, const QuickViewColors& colors) {
   constexpr int kLast = 204;  // the last grid line and tick lie outside the picture
   constexpr Color kBlack = 0;
-  for (int c = kUnit; c <= kLast; c += kUnit) picture.line(c, 0, c, PreviewPicture::Size, colors.PreviewColorGrid);
-  for (int r = kUnit; r <= kLast; r += kUnit) picture.line(0, r, PreviewPicture::Size, r, colors.PreviewColorGrid);
+  for (int c = kUnit; c <= kLast; c += kUnit) picture.line(c, 0, c, PreviewPicture::kSize, colors.previewColorGrid);
+  for (int r = kUnit; r <= kLast; r += kUnit) picture.line(0, r, PreviewPicture::kSize, r, colors.previewColorGrid);
 
-  picture.line(0, kOrigin, PreviewPicture::Size, kOrigin, kBlack);
-  picture.line(kOrigin, 0, kOrigin, PreviewPicture::Size, kBlack);
+  picture.line(0, kOrigin, PreviewPicture::kSize, kOrigin, kBlack);
+  picture.line(kOrigin, 0, kOrigin, PreviewPicture::kSize, kBlack);
 
   for (int c = kUnit; c <= kLast; c += kUnit) picture.line(c, kOrigin - 1, c, kOrigin + 2, kBlack);
   for (int r = kUnit; r <= kLast; r += kUnit) picture.line(kOrigin - 1, r, kOrigin + 2, r, kBlack);
@@ -43,10 +43,10 @@ void drawPreview(PreviewPicture& picture, const QuickViewColors& colors) {
     double (*f)(double);
     Color pen;
   } samples[] = {
-      {linearSample, colors.PreviewColorLinear},
-      {quadraticSample, colors.PreviewColorQuadratic},
-      {quadratic2Sample, colors.PreviewColorQuadratic2},
-      {absoluteSample, colors.PreviewColorAbsolute},
+      {linearSample, colors.previewColorLinear},
+      {quadraticSample, colors.previewColorQuadratic},
+      {quadratic2Sample, colors.previewColorQuadratic2},
+      {absoluteSample, colors.previewColorAbsolute},
   };
   for (const auto& s : samples) {
     for (int k = 0; k < 500; ++k) {

@@ -12,10 +12,10 @@ namespace graf {
 
 class PreviewPicture {
  public:
-  static constexpr int Size = 201;
+  static constexpr int kSize = 201;
   // The picture is white until it is first drawn on.
-  PreviewPicture() : pixels_(static_cast<std::size_t>(Size) * Size, 0xFFFFFF) {}
-  Color pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * Size + x]; }
+  PreviewPicture() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0xFFFFFF) {}
+  Color pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * kSize + x]; }
   const Color* data() const { return pixels_.data(); }
 
   // Draws a line from (x0, y0) up to, not including, (x1, y1), clipped.

@@ -42,7 +42,7 @@ std::optional<Color> namedColor(ColorPicker picker, std::string_view name) {
 }
 
 std::optional<Color> chosenColor(ColorPicker picker, std::string_view text, Color custom) {
-  if (text == CustomColorName) return custom;
+  if (text == kCustomColorName) return custom;
   return namedColor(picker, text);
 }
 
@@ -97,7 +97,7 @@ std::string colorWords(Color c) {
     for (const NamedColor& named : namesOf(picker))
       if (named.color == c) return named.name;
   if (c == 0xFFFFFF) return "Fehér";
-  return std::string(CustomColorName) + " szín: piros " + std::to_string(c & 0xFF) + ", zöld " +
+  return std::string(kCustomColorName) + " szín: piros " + std::to_string(c & 0xFF) + ", zöld " +
          std::to_string((c >> 8) & 0xFF) + ", kék " + std::to_string((c >> 16) & 0xFF);
 }
 

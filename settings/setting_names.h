@@ -14,7 +14,7 @@ namespace graf {
 
 // The name of a custom colour, the one last confirmed in a row's own colour
 // dialog.
-inline constexpr const char* CustomColorName = "Egyéni";
+inline constexpr const char* kCustomColorName = "Egyéni";
 
 // Which names a colour picker understands.
 enum class ColorPicker {

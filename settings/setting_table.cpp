@@ -36,9 +36,9 @@ std::optional<std::uint8_t> pickerValue(const SettingRow&, std::string_view t, C
 }  // namespace
 
 const SettingRow& rowOf(Setting s) {
-  for (const SettingRow& row : SettingRows)
+  for (const SettingRow& row : kSettingRows)
     if (row.setting == s) return row;
-  return SettingRows[0];  // every setting has a row (checked at compile time)
+  return kSettingRows[0];  // every setting has a row (checked at compile time)
 }
 
 bool isColorRow(const SettingRow& row) { return std::holds_alternative<Color Settings::*>(row.member); }

@@ -41,11 +41,11 @@ enum class Setting {
   Optimize,
   QuickView,
 };
-inline constexpr int SettingCount = 13;
+inline constexpr int kSettingCount = 13;
 
 // The labels of the settings window that show the settings in force.
 enum class StateLabel { Clock, Precision, Source, Sound, AuxLines, FunctionWindow, Optimize, QuickView };
-inline constexpr int StateLabelCount = 8;
+inline constexpr int kStateLabelCount = 8;
 
 // The four tabs of the settings window.
 enum class SettingsTab { General, Colors, Switches, Appearance };
@@ -82,49 +82,49 @@ struct SettingRow {
   const char* stateName;    // its object name
 };
 
-inline constexpr std::size_t ColorCapacity = 10;
+inline constexpr std::size_t kColorCapacity = 10;
 
 // The rows in the order of the settings window, tab by tab and top to
 // bottom; the record orders them by offset.
-inline constexpr std::array<SettingRow, SettingCount> SettingRows{{
-    {Setting::Step, &Settings::SampleStep, 0, 3, "pontosság", true,
+inline constexpr std::array<SettingRow, kSettingCount> kSettingRows{{
+    {Setting::Step, &Settings::sampleStep, 0, 3, "pontosság", true,
      SettingsTab::General, "Pontosság:", "ComboBox1", ColorPicker::FamilyOrGrid, "Pontatlan\nNormál\nPontos",
      "Pontos", "Pontos", "A függvény ábrázolásának pontossága", nullptr, nullptr, StateLabel::Precision, "Label26"},
-    {Setting::Linear, &Settings::ColorLinear, 4, ColorCapacity, "elsőfokú függvény színe", false,
+    {Setting::Linear, &Settings::colorLinear, 4, kColorCapacity, "elsőfokú függvény színe", false,
      SettingsTab::Colors, "Elsőfokú:", "ComboBox2", ColorPicker::FamilyOrGrid, nullptr,
      "Piros", "Piros", "Egyéni szín beállítása az aktuális függvényhez", "Label2", "Button1", StateLabel::Clock, nullptr},
-    {Setting::Quadratic, &Settings::ColorQuadratic, 15, ColorCapacity, "másodfokú függvény színe", false,
+    {Setting::Quadratic, &Settings::colorQuadratic, 15, kColorCapacity, "másodfokú függvény színe", false,
      SettingsTab::Colors, "Másodfokú:", "ComboBox3", ColorPicker::FamilyOrGrid, nullptr,
      "Zöld", "Zöld", "Egyéni szín beállítása az aktuális függvényhez", "Label10", "Button2", StateLabel::Clock, nullptr},
-    {Setting::Quadratic2, &Settings::ColorQuadratic2, 26, ColorCapacity, "másodfokú függvény 2. fajtájának színe", false,
+    {Setting::Quadratic2, &Settings::colorQuadratic2, 26, kColorCapacity, "másodfokú függvény 2. fajtájának színe", false,
      SettingsTab::Colors, "Másodfokú 2:", "ComboBox4", ColorPicker::FamilyOrGrid, nullptr,
      "Sötétzöld", "Sötétzöld", "Egyéni szín beállítása az aktuális függvényhez", "Label11", "Button3", StateLabel::Clock, nullptr},
-    {Setting::Absolute, &Settings::ColorAbsolute, 37, ColorCapacity, "abszolútértékes függvény színe", false,
+    {Setting::Absolute, &Settings::colorAbsolute, 37, kColorCapacity, "abszolútértékes függvény színe", false,
      SettingsTab::Colors, "Abszolútértékes:", "ComboBox5", ColorPicker::FamilyOrGrid, nullptr,
      "Kék", "Kék", "Egyéni szín beállítása az aktuális függvényhez", "Label12", "Button4", StateLabel::Clock, nullptr},
-    {Setting::Grid, &Settings::ColorGrid, 48, ColorCapacity, "négyzetháló színe", false,
+    {Setting::Grid, &Settings::colorGrid, 48, kColorCapacity, "négyzetháló színe", false,
      SettingsTab::Colors, "Négyzetháló:", "ComboBox6", ColorPicker::FamilyOrGrid, nullptr,
      "Ezüst", "Ezüst", "Egyéni szín beállítása a négyzethálóhoz", "Label13", "Button5", StateLabel::Clock, nullptr},
-    {Setting::Sum, &Settings::ColorSum, 70, ColorCapacity, "összegfüggvény színe", false,
+    {Setting::Sum, &Settings::colorSum, 70, kColorCapacity, "összegfüggvény színe", false,
      SettingsTab::Colors, "Összegfüggvény:", "ComboBox11", ColorPicker::Sum, nullptr,
      "Türkiz", "Türkiz", "Egyéni szín beállítása az aktuális függvényhez", "Label35", "Button7", StateLabel::Clock, nullptr},
-    {Setting::AuxColor, &Settings::ColorAuxLines, 59, ColorCapacity, "segédvonalak színe", false,
+    {Setting::AuxColor, &Settings::colorAuxLines, 59, kColorCapacity, "segédvonalak színe", false,
      SettingsTab::Colors, "Segédvonalak:", "ComboBox8", ColorPicker::AuxLines, nullptr,
      "Sárga", "Sárga", "Egyéni szín beállítása a segédvonalakhoz", "Label22", "Button6", StateLabel::Clock, nullptr},
-    {Setting::Sound, &Settings::SoundOn, 81, 1, "hang", false,
+    {Setting::Sound, &Settings::soundOn, 81, 1, "hang", false,
      SettingsTab::Switches, "Hang:", "ComboBox7", ColorPicker::FamilyOrGrid, "Be\nKi",
      "Ki", "Ki", "Hibaüzenetek hangjelzéseinek be- és kikapcsolása", nullptr, nullptr, StateLabel::Sound, "Label27"},
-    {Setting::AuxLines, &Settings::AuxLinesOn, 83, 1, "segédvonalak", false,
+    {Setting::AuxLines, &Settings::auxLinesOn, 83, 1, "segédvonalak", false,
      SettingsTab::Switches, "Segédvonalak:", "ComboBox9", ColorPicker::FamilyOrGrid, "Be\nKi",
      "Ki", "Ki", "Segédvonalak be- és kikapcsolása", nullptr, nullptr, StateLabel::AuxLines, "Label28"},
-    {Setting::FunctionWindow, &Settings::FunctionWindowOn, 85, 1, "függvényablak", true,
+    {Setting::FunctionWindow, &Settings::functionWindowOn, 85, 1, "függvényablak", true,
      SettingsTab::Switches, "Függvényablak:", "ComboBox10", ColorPicker::FamilyOrGrid, "Ki\nBe",
      "Ki", "Ki", "Függvényablak elrejtése vagy mutatása", nullptr, nullptr, StateLabel::FunctionWindow, "Label33"},
-    {Setting::Optimize, &Settings::OptimizeOn, 87, 1, "optimalizálás", false,
+    {Setting::Optimize, &Settings::optimizeOn, 87, 1, "optimalizálás", false,
      SettingsTab::Switches, "Optimalizálás:", "ComboBox12", ColorPicker::FamilyOrGrid, "Ki\nBe",
      "Ki", "Be", "Teljesítményre való optimalizálás be- és kikapcsolása", nullptr, nullptr, StateLabel::Optimize,
      "Label38"},
-    {Setting::QuickView, &Settings::QuickViewMode, 89, 1, "gyorsnézet", false,
+    {Setting::QuickView, &Settings::quickViewMode, 89, 1, "gyorsnézet", false,
      SettingsTab::Appearance, "Gyorsnézet:", "ComboBox13", ColorPicker::FamilyOrGrid, "Mindig\nSoha\nMódosításkor",
      "Soha", "Soha", "", nullptr, nullptr, StateLabel::QuickView, "Label45"},
 }};
@@ -133,20 +133,20 @@ inline constexpr std::array<SettingRow, SettingCount> SettingRows{{
 // record, none overlapping another.
 constexpr bool fieldsFillTheRecord() {
   std::size_t total = 0;
-  for (const SettingRow& a : SettingRows) {
+  for (const SettingRow& a : kSettingRows) {
     total += 1 + a.capacity;
-    if (a.offset + 1 + a.capacity > SettingsRecordSize) return false;
-    for (const SettingRow& b : SettingRows)
+    if (a.offset + 1 + a.capacity > kSettingsRecordSize) return false;
+    for (const SettingRow& b : kSettingRows)
       if (&a != &b && a.offset < b.offset + 1 + b.capacity && b.offset < a.offset + 1 + a.capacity) return false;
   }
-  return total == SettingsRecordSize;
+  return total == kSettingsRecordSize;
 }
 static_assert(fieldsFillTheRecord(), "the fields fill the record without gaps");
 
 constexpr bool everySettingOnce() {
-  for (int s = 0; s < SettingCount; ++s) {
+  for (int s = 0; s < kSettingCount; ++s) {
     int found = 0;
-    for (const SettingRow& row : SettingRows) found += static_cast<int>(row.setting) == s;
+    for (const SettingRow& row : kSettingRows) found += static_cast<int>(row.setting) == s;
     if (found != 1) return false;
   }
   return true;

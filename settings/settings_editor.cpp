@@ -15,11 +15,11 @@ struct PreviewRow {
   Color QuickViewColors::*preview;
 };
 constexpr PreviewRow kPreviewRows[] = {
-    {Setting::Linear, &QuickViewColors::PreviewColorLinear},
-    {Setting::Quadratic, &QuickViewColors::PreviewColorQuadratic},
-    {Setting::Quadratic2, &QuickViewColors::PreviewColorQuadratic2},
-    {Setting::Absolute, &QuickViewColors::PreviewColorAbsolute},
-    {Setting::Grid, &QuickViewColors::PreviewColorGrid},
+    {Setting::Linear, &QuickViewColors::previewColorLinear},
+    {Setting::Quadratic, &QuickViewColors::previewColorQuadratic},
+    {Setting::Quadratic2, &QuickViewColors::previewColorQuadratic2},
+    {Setting::Absolute, &QuickViewColors::previewColorAbsolute},
+    {Setting::Grid, &QuickViewColors::previewColorGrid},
 };
 
 bool inPreview(Setting s) {
@@ -32,31 +32,31 @@ bool inPreview(Setting s) {
 
 void SettingsEditor::activate() {
   window_.setLabel(StateLabel::Clock, std::to_string(cpuMhz_) + " MHz");
-  window_.setAuxLinesCustomButtonVisible(st_.settings.AuxLinesOn);
-  if (ss_.MainWindowActivated) {
-    window_.setSampleColor(Setting::Linear, st_.settings.ColorLinear);
-    window_.setSampleColor(Setting::Quadratic, st_.settings.ColorQuadratic);
-    window_.setSampleColor(Setting::Quadratic2, st_.settings.ColorQuadratic2);
-    window_.setSampleColor(Setting::Absolute, st_.settings.ColorAbsolute);
-    window_.setSampleColor(Setting::Grid, st_.settings.ColorGrid);
+  window_.setAuxLinesCustomButtonVisible(st_.settings.auxLinesOn);
+  if (ss_.mainWindowActivated) {
+    window_.setSampleColor(Setting::Linear, st_.settings.colorLinear);
+    window_.setSampleColor(Setting::Quadratic, st_.settings.colorQuadratic);
+    window_.setSampleColor(Setting::Quadratic2, st_.settings.colorQuadratic2);
+    window_.setSampleColor(Setting::Absolute, st_.settings.colorAbsolute);
+    window_.setSampleColor(Setting::Grid, st_.settings.colorGrid);
   }
-  window_.setSampleColor(Setting::Sum, st_.settings.ColorSum);
-  if (st_.settings.QuickViewMode == 2) showQuickViewIfHidden();
+  window_.setSampleColor(Setting::Sum, st_.settings.colorSum);
+  if (st_.settings.quickViewMode == 2) showQuickViewIfHidden();
   window_.focusSettingsWindow();
   window_.setLabel(StateLabel::Precision,
-                   precisionLabel(fieldText(ss_.Record, Setting::Step).value_or(""), false));
-  if (st_.settings.OptimizeOn) {
+                   precisionLabel(fieldText(ss_.record, Setting::Step).value_or(""), false));
+  if (st_.settings.optimizeOn) {
     window_.setPrecisionPickerEnabled(false);
     window_.setLabel(StateLabel::Precision, precisionLabel("", true));
   }
-  window_.setLabel(StateLabel::Sound, switchLabel(st_.settings.SoundOn));
-  window_.setLabel(StateLabel::AuxLines, switchLabel(st_.settings.AuxLinesOn));
-  window_.setLabel(StateLabel::Optimize, switchLabel(st_.settings.OptimizeOn));
-  window_.setAuxLinesSample(st_.settings.AuxLinesOn, st_.settings.ColorAuxLines);
-  window_.setLabel(StateLabel::FunctionWindow, switchLabel(st_.settings.FunctionWindowOn));
-  window_.setLabel(StateLabel::Source, settingsSourceLabel(ss_.SettingsFileFound));
-  window_.setLabel(StateLabel::QuickView, quickViewModeName(st_.settings.QuickViewMode));
-  if (ss_.MainWindowActivated) changeFlags_.fill(false);
+  window_.setLabel(StateLabel::Sound, switchLabel(st_.settings.soundOn));
+  window_.setLabel(StateLabel::AuxLines, switchLabel(st_.settings.auxLinesOn));
+  window_.setLabel(StateLabel::Optimize, switchLabel(st_.settings.optimizeOn));
+  window_.setAuxLinesSample(st_.settings.auxLinesOn, st_.settings.colorAuxLines);
+  window_.setLabel(StateLabel::FunctionWindow, switchLabel(st_.settings.functionWindowOn));
+  window_.setLabel(StateLabel::Source, settingsSourceLabel(ss_.settingsFileFound));
+  window_.setLabel(StateLabel::QuickView, quickViewModeName(st_.settings.quickViewMode));
+  if (ss_.mainWindowActivated) changeFlags_.fill(false);
 }
 
 void SettingsEditor::pickerChanged(Setting s) {
@@ -65,7 +65,7 @@ void SettingsEditor::pickerChanged(Setting s) {
     showQuickView();
   } else if (s == Setting::AuxLines) {
     const bool on = window_.pickerText(s) == "Be";
-    window_.setAuxLinesSample(on, st_.settings.ColorAuxLines);
+    window_.setAuxLinesSample(on, st_.settings.colorAuxLines);
     window_.setAuxLinesCustomButtonVisible(on);
   } else if (s == Setting::Optimize) {
     if (window_.pickerText(s) == "Ki") window_.setPrecisionPickerEnabled(true);
@@ -74,7 +74,7 @@ void SettingsEditor::pickerChanged(Setting s) {
 
 void SettingsEditor::customColorConfirmed(Setting s, Color c) {
   raise(s);
-  window_.setPickerText(s, CustomColorName);
+  window_.setPickerText(s, kCustomColorName);
   if (inPreview(s)) showQuickView();
   if (s == Setting::AuxColor)
     window_.setAuxLinesSample(true, c);
@@ -89,7 +89,7 @@ void SettingsEditor::showQuickViewIfHidden() {
 }
 
 void SettingsEditor::showQuickView() {
-  if (st_.settings.QuickViewMode == 1 || st_.settings.QuickViewMode == 2) {
+  if (st_.settings.quickViewMode == 1 || st_.settings.quickViewMode == 2) {
     if (window_.quickViewVisible()) {
       window_.focusQuickView();
       quickViewActivated();
@@ -101,7 +101,7 @@ void SettingsEditor::showQuickView() {
 }
 
 void SettingsEditor::ok() {
-  for (const SettingRow& row : SettingRows) {
+  for (const SettingRow& row : kSettingRows) {
     if (!changed(row.setting)) continue;
     const Color custom = isColorRow(row) ? window_.dialogColor(row.setting) : Color{0};
     assignPickerText(row, window_.pickerText(row.setting), custom, st_.settings);
@@ -116,18 +116,18 @@ void SettingsEditor::ok() {
 }
 
 void SettingsEditor::accept() {
-  ss_.SettingsChanged = true;
+  ss_.settingsChanged = true;
   window_.closeSettingsWindow();
 }
 
 void SettingsEditor::cancel() {
-  ss_.SettingsChanged = false;
+  ss_.settingsChanged = false;
   window_.closeSettingsWindow();
 }
 
 void SettingsEditor::restoreDefaults() {
   changeFlags_.fill(true);
-  for (int s = 0; s < SettingCount; ++s) {
+  for (int s = 0; s < kSettingCount; ++s) {
     const SettingRow& row = rowOf(static_cast<Setting>(s));
     window_.setPickerText(row.setting, row.defaultText);
   }
@@ -152,7 +152,7 @@ void SettingsEditor::revisitClash() {
 }
 
 void SettingsEditor::quickViewActivated() {
-  ss_.MainWindowActivated = false;
+  ss_.mainWindowActivated = false;
   for (const PreviewRow& row : kPreviewRows) {
     if (!changed(row.setting)) continue;
     if (auto c = chosenColor(ColorPicker::FamilyOrGrid, window_.pickerText(row.setting),

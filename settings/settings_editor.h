@@ -86,7 +86,7 @@ class SettingsEditor {
   PlotState& st_;
   SettingsState& ss_;
   SettingsWindowPort& window_;
-  std::array<bool, SettingCount> changeFlags_{};
+  std::array<bool, kSettingCount> changeFlags_{};
   int cpuMhz_ = 0;
   PreviewPicture preview_;
 };

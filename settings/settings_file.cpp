@@ -8,43 +8,43 @@ namespace graf {
 namespace {
 
 void paintSwatches(const PlotState& st, SettingsMainPort& main) {
-  main.setSwatchColors(st.settings.ColorLinear, st.settings.ColorQuadratic, st.settings.ColorQuadratic2, st.settings.ColorAbsolute);
+  main.setSwatchColors(st.settings.colorLinear, st.settings.colorQuadratic, st.settings.colorQuadratic2, st.settings.colorAbsolute);
 }
 
 void report(const PlotState& st, SettingsState& ss, SettingsPorts ports, MessageType type, const std::string& text) {
   // Set first: a start-up attempt that runs again while the box is open
   // finds it set.
-  ss.SettingsProblemReported = true;
-  alert(ports.notifier, st.settings.SoundOn, type, text);
+  ss.settingsProblemReported = true;
+  alert(ports.notifier, st.settings.soundOn, type, text);
 }
 
 std::string quoted(const std::string& name) { return "„" + name + "”"; }
 
 }  // namespace
 
-void ReadSettingsFile(PlotState& st, SettingsState& ss, SettingsPorts ports) {
+void readSettingsFile(PlotState& st, SettingsState& ss, SettingsPorts ports) {
   const SettingsFileContent content = ports.file.read();
   if (content.outcome != SettingsFileContent::Outcome::Opened) {
-    ss.SettingsFileFound = false;
+    ss.settingsFileFound = false;
     applyDefaults(st);
-    if (content.outcome == SettingsFileContent::Outcome::Refused && !ss.SettingsProblemReported)
+    if (content.outcome == SettingsFileContent::Outcome::Refused && !ss.settingsProblemReported)
       report(st, ss, ports, MessageType::Warning,
              "A beállításokat tartalmazó fájl nem olvasható: " + quoted(ports.file.displayName()) + "\n" +
                  content.reason + "\nA program az alapértelmezett beállításokkal indul.");
     return;
   }
 
-  ss.SettingsFileFound = true;
-  if (content.lastRecord) ss.Record = *content.lastRecord;
-  const std::vector<Setting> replaced = applyRecord(ss.Record, st);
+  ss.settingsFileFound = true;
+  if (content.lastRecord) ss.record = *content.lastRecord;
+  const std::vector<Setting> replaced = applyRecord(ss.record, st);
   paintSwatches(st, ports.main);
-  if (ss.SettingsProblemReported) return;
+  if (ss.settingsProblemReported) return;
 
   const std::string head = "A beállításokat tartalmazó fájl hibás: " + quoted(ports.file.displayName()) + "\n";
   if (!content.lastRecord) {
     report(st, ss, ports, MessageType::Warning,
            head + "Rövidebb egy teljes rekordnál (" + std::to_string(content.size) + " bájt a " +
-               std::to_string(SettingsRecordSize) +
+               std::to_string(kSettingsRecordSize) +
                " helyett).\nA beállítások helyett az alapértelmezettek érvényesek.");
   } else if (!replaced.empty()) {
     std::string names;
@@ -54,30 +54,30 @@ void ReadSettingsFile(PlotState& st, SettingsState& ss, SettingsPorts ports) {
   }
 }
 
-void MainWindowActivate(PlotState& st, SettingsState& ss, SettingsPorts ports) {
-  ss.MainWindowActivated = true;
-  ss.quickView = {st.settings.ColorLinear, st.settings.ColorQuadratic, st.settings.ColorQuadratic2,
-                  st.settings.ColorAbsolute, st.settings.ColorGrid};
-  if (!ss.SettingsChanged) return;
-  if (ss.SettingsWriteHeld) {
-    ss.SettingsWriteHeld = false;
+void mainWindowActivate(PlotState& st, SettingsState& ss, SettingsPorts ports) {
+  ss.mainWindowActivated = true;
+  ss.quickView = {st.settings.colorLinear, st.settings.colorQuadratic, st.settings.colorQuadratic2,
+                  st.settings.colorAbsolute, st.settings.colorGrid};
+  if (!ss.settingsChanged) return;
+  if (ss.settingsWriteHeld) {
+    ss.settingsWriteHeld = false;
     return;
   }
 
-  ports.main.setFunctionListShown(st.settings.FunctionWindowOn);
+  ports.main.setFunctionListShown(st.settings.functionWindowOn);
   paintSwatches(st, ports.main);
-  fillRecord(st, ss.Record);
-  if (st.flags.PlotShown) ports.main.runPlotCommand();
+  fillRecord(st, ss.record);
+  if (st.flags.plotShown) ports.main.runPlotCommand();
 
   std::string reason;
-  if (!ports.file.write(ss.Record, reason)) {
-    ss.SettingsWriteHeld = true;
+  if (!ports.file.write(ss.record, reason)) {
+    ss.settingsWriteHeld = true;
     ports.notifier.message(MessageType::Error, "A beállítások nem menthetők ide: " +
                                                    quoted(ports.file.displayName()) + "\n" + reason);
     return;
   }
-  ss.SettingsFileFound = true;
-  ss.SettingsChanged = false;
+  ss.settingsFileFound = true;
+  ss.settingsChanged = false;
 }
 
 }  // namespace graf

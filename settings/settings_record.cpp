@@ -67,12 +67,12 @@ std::optional<std::uint8_t> parseMode(std::string_view text) {
 }
 
 void fillRecord(const PlotState& st, SettingsRecord& record) {
-  for (const SettingRow& row : SettingRows) setFieldText(record, row.setting, storedText(row, st.settings));
+  for (const SettingRow& row : kSettingRows) setFieldText(record, row.setting, storedText(row, st.settings));
 }
 
 std::vector<Setting> applyRecord(const SettingsRecord& record, PlotState& st) {
   std::vector<Setting> replaced;
-  for (const SettingRow& row : SettingRows) {
+  for (const SettingRow& row : kSettingRows) {
     const auto text = fieldText(record, row.setting);
     if (text && readStoredText(row, *text, st.settings)) continue;
     // The step has no default of its own: the step in force stays.
@@ -85,7 +85,7 @@ std::vector<Setting> applyRecord(const SettingsRecord& record, PlotState& st) {
 }
 
 void applyDefaults(PlotState& st) {
-  for (const SettingRow& row : SettingRows)
+  for (const SettingRow& row : kSettingRows)
     if (!row.keptByDefaults) assignDefault(row, st.settings);
 }
 

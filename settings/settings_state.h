@@ -11,29 +11,29 @@ namespace graf {
 // The quick view's colours: copied from the colours in force at every
 // activation of the main window, replaced by the settings window's choices.
 struct QuickViewColors {
-  Color PreviewColorLinear = DefaultColorLinear;
-  Color PreviewColorQuadratic = DefaultColorQuadratic;
-  Color PreviewColorQuadratic2 = DefaultColorQuadratic2;
-  Color PreviewColorAbsolute = DefaultColorAbsolute;
-  Color PreviewColorGrid = DefaultColorGrid;
+  Color previewColorLinear = kDefaultColorLinear;
+  Color previewColorQuadratic = kDefaultColorQuadratic;
+  Color previewColorQuadratic2 = kDefaultColorQuadratic2;
+  Color previewColorAbsolute = kDefaultColorAbsolute;
+  Color previewColorGrid = kDefaultColorGrid;
 };
 
 struct SettingsState {
   // Accepted by the settings window, not yet applied and stored.
-  bool SettingsChanged = false;
+  bool settingsChanged = false;
   // The settings came from the settings file or have been written to it.
-  bool SettingsFileFound = false;
+  bool settingsFileFound = false;
   // The main window has been activated since the start.
-  bool MainWindowActivated = false;
+  bool mainWindowActivated = false;
   // The record the settings file is read into and written from; it lives
   // for the whole run, and a write leaves in it what a shorter text does not
   // cover.
-  SettingsRecord Record{};
+  SettingsRecord record{};
   // A failed write of the settings file is not retried by the activation
   // that closing its error box brings, only by a later one.
-  bool SettingsWriteHeld = false;
+  bool settingsWriteHeld = false;
   // A damaged or unreadable settings file is reported once per run.
-  bool SettingsProblemReported = false;
+  bool settingsProblemReported = false;
 
   QuickViewColors quickView;
 };

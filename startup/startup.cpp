@@ -6,8 +6,8 @@
 namespace graf {
 
 bool applyClockRule(Settings& settings, std::int32_t mhz) {
-  if (!settings.OptimizeOn) return false;
-  settings.SampleStep = sampleStepForClock(mhz);
+  if (!settings.optimizeOn) return false;
+  settings.sampleStep = sampleStepForClock(mhz);
   return true;
 }
 
@@ -32,19 +32,19 @@ bool Startup::tick() {
 bool Startup::attempt() {
   if (!settings_.readSettings()) return false;
 
-  clock_.CpuMhz = clockFromStoredText(store_.readText(kClockValueName));
-  if (clock_.CpuMhz == 0 && clock_.FirstRunMhz) clock_.CpuMhz = *clock_.FirstRunMhz;
-  if (clock_.CpuMhz == 0 && !clock_.FirstRunMhz) {
+  clock_.cpuMhz = clockFromStoredText(store_.readText(kClockValueName));
+  if (clock_.cpuMhz == 0 && clock_.firstRunMhz) clock_.cpuMhz = *clock_.firstRunMhz;
+  if (clock_.cpuMhz == 0 && !clock_.firstRunMhz) {
     // A first run: the clock is still to be measured. The next tick tries again.
     windows_.showFirstRunWindow();
     return false;
   }
 
-  if (applyClockRule(st_.settings, clock_.CpuMhz)) windows_.setClockNote(optimizationNote(clock_.CpuMhz));
-  if (clock_.CpuMhz >= kFadeFromMhz) {
+  if (applyClockRule(st_.settings, clock_.cpuMhz)) windows_.setClockNote(optimizationNote(clock_.cpuMhz));
+  if (clock_.cpuMhz >= kFadeFromMhz) {
     for (int opacity = windows_.splashOpacity() - 1; opacity >= 0; --opacity) windows_.setSplashOpacity(opacity);
   }
-  if (st_.settings.FunctionWindowOn) windows_.showFunctionListWindow();
+  if (st_.settings.functionWindowOn) windows_.showFunctionListWindow();
   windows_.setMainWindowEnabled(true);
   windows_.focusMainWindow();
   return true;
@@ -60,11 +60,11 @@ bool ClockCommands::store(const std::string& name, const std::string& text, cons
 }
 
 bool ClockCommands::firstRunMeasure() {
-  clock_.CpuMhz = meter_.measure();
-  clock_.FirstRunMhz = clock_.CpuMhz;
-  const std::string thisRun = "A program most a mért órajellel (" + clockLabel(clock_.CpuMhz) +
+  clock_.cpuMhz = meter_.measure();
+  clock_.firstRunMhz = clock_.cpuMhz;
+  const std::string thisRun = "A program most a mért órajellel (" + clockLabel(clock_.cpuMhz) +
                               ") indul, a következő indításkor újra mér.";
-  return store(kClockValueName, std::to_string(clock_.CpuMhz), thisRun) && store(kInfoValueName, kInfoText);
+  return store(kClockValueName, std::to_string(clock_.cpuMhz), thisRun) && store(kInfoValueName, kInfoText);
 }
 
 bool ClockCommands::overrideClock(const std::string& text, bool soundOn) {

@@ -22,11 +22,11 @@ namespace graf {
 struct ClockState {
   // In whole MHz; 0 while not known. Read from the store at each start-up
   // attempt; set by the first-run measurement.
-  std::int32_t CpuMhz = 0;
+  std::int32_t cpuMhz = 0;
   // The first-run measurement of this run, if one was taken. It lets the
   // start-up go on even when the store could not keep it, or when it came
   // out 0: the first-run window is not shown twice in one run.
-  std::optional<std::int32_t> FirstRunMhz;
+  std::optional<std::int32_t> firstRunMhz;
 };
 
 // The splash's timer ticks every 1500 ms.

@@ -143,11 +143,11 @@ class BrowserSettingsFile : public SettingsFilePort {
     }
     content.outcome = SettingsFileContent::Outcome::Opened;
     content.size = static_cast<std::uint64_t>(n);
-    if (n >= static_cast<int>(SettingsRecordSize)) {
+    if (n >= static_cast<int>(kSettingsRecordSize)) {
       // The last whole record counts, as in a file.
-      const std::size_t whole = static_cast<std::size_t>(n) / SettingsRecordSize;
+      const std::size_t whole = static_cast<std::size_t>(n) / kSettingsRecordSize;
       SettingsRecord record{};
-      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((whole - 1) * SettingsRecordSize), SettingsRecordSize,
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((whole - 1) * kSettingsRecordSize), kSettingsRecordSize,
                   record.begin());
       content.lastRecord = record;
     }
@@ -204,12 +204,12 @@ class WebProgram : public Notifier,
   WebProgram() : session_(*this), cmd_(st_, picture_, Ports{*this, session_}), editor_(st_, ss_, *this) {
     picture_.setTextRenderer(&text_);
     cmd_.setFunctionList(this);
-    for (const SettingRow& row : SettingRows) pickers_[static_cast<int>(row.setting)] = row.initialText;
+    for (const SettingRow& row : kSettingRows) pickers_[static_cast<int>(row.setting)] = row.initialText;
     // The state of a start: the settings from the browser's storage, then the
     // step of a program that has measured no clock.
-    ReadSettingsFile(st_, ss_, settingsPorts());
+    readSettingsFile(st_, ss_, settingsPorts());
     chooseStepFromStoredClock(st_.settings, clock_);
-    MainWindowActivate(st_, ss_, settingsPorts());
+    mainWindowActivate(st_, ss_, settingsPorts());
   }
 
   Commands& cmd() { return cmd_; }
@@ -222,7 +222,7 @@ class WebProgram : public Notifier,
 
   // --- FunctionListPort ---
   void appendFunctionRow(int n, Kind kind, double a, double b, double c) override {
-    rows_.push_back(FunctionRow(n, kind, a, b, c));
+    rows_.push_back(functionRow(n, kind, a, b, c));
   }
   void removeRow(int index) override {
     if (index >= 0 && index < static_cast<int>(rows_.size())) rows_.erase(rows_.begin() + index);
@@ -275,7 +275,7 @@ class WebProgram : public Notifier,
     editor_.closed();
     // The main window becomes active again: it applies and stores what was
     // accepted.
-    MainWindowActivate(st_, ss_, settingsPorts());
+    mainWindowActivate(st_, ss_, settingsPorts());
   }
 
   void openSettings() {
@@ -332,8 +332,8 @@ class WebProgram : public Notifier,
     j += ",\"repeatInterval\":" + std::to_string(s.repeatInterval);
     j += ",\"pictureVersion\":" + std::to_string(s.pictureVersion);
     j += ",\"pictureExists\":" + jsonBool(picture_.exists());
-    j += ",\"description\":" + jsonText(PictureDescription(st_));
-    j += ",\"functionCount\":" + std::to_string(st_.table.FunctionCount);
+    j += ",\"description\":" + jsonText(pictureDescription(st_));
+    j += ",\"functionCount\":" + std::to_string(st_.table.functionCount);
     j += ",\"rows\":[";
     for (std::size_t i = 0; i < rows_.size(); ++i) j += (i ? "," : "") + jsonText(rows_[i]);
     j += "],\"selectionLabel\":" + jsonText(selectionLabel_);
@@ -354,10 +354,10 @@ class WebProgram : public Notifier,
   std::string settingsJson() const {
     std::string j = "{\"open\":" + jsonBool(settingsOpen_) + ",\"clash\":" + jsonText(clash_);
     j += ",\"precisionEnabled\":" + jsonBool(precisionEnabled_);
-    j += ",\"source\":" + jsonText(settingsSourceLabel(ss_.SettingsFileFound));
+    j += ",\"source\":" + jsonText(settingsSourceLabel(ss_.settingsFileFound));
     j += ",\"rows\":[";
     bool first = true;
-    for (const SettingRow& row : SettingRows) {
+    for (const SettingRow& row : kSettingRows) {
       const int s = static_cast<int>(row.setting);
       std::string items;
       if (isColorRow(row)) {
@@ -379,7 +379,7 @@ class WebProgram : public Notifier,
   // The RGBA pixels of the picture, or nothing before it first exists.
   const std::uint8_t* pixels() {
     if (!picture_.exists()) return nullptr;
-    rgba_.resize(static_cast<std::size_t>(Raster::Width) * Raster::Height);
+    rgba_.resize(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight);
     const Color* p = picture_.data();
     // 0x00BBGGRR is red, green, blue in memory order; the fourth byte is alpha.
     for (std::size_t i = 0; i < rgba_.size(); ++i) rgba_[i] = p[i] | 0xFF000000u;
@@ -401,10 +401,10 @@ class WebProgram : public Notifier,
       return buf;
     }
     if (row.setting == Setting::Step) {
-      const auto text = fieldText(ss_.Record, Setting::Step);
-      return precisionLabel(text ? *text : std::string(), s.OptimizeOn);
+      const auto text = fieldText(ss_.record, Setting::Step);
+      return precisionLabel(text ? *text : std::string(), s.optimizeOn);
     }
-    if (row.setting == Setting::QuickView) return quickViewModeName(s.QuickViewMode);
+    if (row.setting == Setting::QuickView) return quickViewModeName(s.quickViewMode);
     return switchLabel(s.*std::get<bool Settings::*>(row.member));
   }
 
@@ -424,16 +424,16 @@ class WebProgram : public Notifier,
   int beeps_ = 0;
   std::vector<std::string> rows_;
   std::string selectionLabel_ = "Kiválasztott függvények:";
-  std::string loadStatus_ = NothingLoadedText;
+  std::string loadStatus_ = kNothingLoadedText;
   std::string loadedComment_;
   std::string comment_ = kInitialComment;
   std::optional<std::string> saveName_;
-  std::string saveLabel_ = NothingToSaveText;
+  std::string saveLabel_ = kNothingToSaveText;
   bool saveEnabled_ = false;
 
-  std::array<std::string, SettingCount> pickers_;
-  std::array<Color, SettingCount> custom_{};
-  std::array<std::string, StateLabelCount> labels_;
+  std::array<std::string, kSettingCount> pickers_;
+  std::array<Color, kSettingCount> custom_{};
+  std::array<std::string, kStateLabelCount> labels_;
   std::string clash_;
   bool settingsOpen_ = false;
   bool precisionEnabled_ = true;

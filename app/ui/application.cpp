@@ -156,7 +156,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
   form9_ = std::make_unique<QuickViewWindow>();
   egyezoszinekablak_ = std::make_unique<MatchingColoursWindow>();
   beallitasablak_ = std::make_unique<SettingsWindow>(state_, settingsState_, foablak_.get(), *form9_,
-                                                      *egyezoszinekablak_, [this] { return clock_.CpuMhz; });
+                                                      *egyezoszinekablak_, [this] { return clock_.cpuMhz; });
   betoltesablak_ = std::make_unique<LoadProgressWindow>();
   toltmentablak_ =
       std::make_unique<SaveLoadWindow>(commands_, loadSession_, setFiles_, *betoltesablak_, foablak_.get());
@@ -175,7 +175,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
   settingsFile_ = std::make_unique<graf::platform::SettingsFileStore>();
   mainSettingsPort_ = std::make_unique<MainSettingsPort>(*foablak_, *fuggvenyablak_);
   // Every activation of the main window applies and stores accepted settings.
-  connect(foablak_.get(), &MainWindow::activated, this, [this] { MainWindowActivate(state_, settingsState_, settingsPorts()); });
+  connect(foablak_.get(), &MainWindow::activated, this, [this] { mainWindowActivate(state_, settingsState_, settingsPorts()); });
   // The windows exist after the core and subscribe to what it shows.
   commands_.setFunctionList(fuggvenyablak_.get());
   loadSession_.setWindows(loadWindows_.get());
@@ -285,7 +285,7 @@ void GrafolinApp::openClockOverride() {
 }
 SettingsPorts GrafolinApp::settingsPorts() { return SettingsPorts{*settingsFile_, *mainSettingsPort_, notifier_}; }
 
-void GrafolinApp::readSettingsFile() { ReadSettingsFile(state_, settingsState_, settingsPorts()); }
+void GrafolinApp::readSettingsFile() { graf::readSettingsFile(state_, settingsState_, settingsPorts()); }
 
 void GrafolinApp::openHelp(const QString& topic) {
   if (helpHook) {

@@ -23,7 +23,7 @@ class ParserTexts : public QTranslator {
   bool isEmpty() const override { return false; }
   QString translate(const char* context, const char* source, const char*, int) const override {
     if (qstrcmp(context, "QCommandLineParser") != 0) return {};
-    static const QHash<QByteArray, QString> texts = {
+    static const QHash<QByteArray, QString> kTexts = {
         {"Usage: %1", QStringLiteral("Használat: %1")},
         {"Options:", QStringLiteral("Kapcsolók:")},
         {"Arguments:", QStringLiteral("Paraméterek:")},
@@ -33,7 +33,7 @@ class ParserTexts : public QTranslator {
         {"Missing value after '%1'.", QStringLiteral("hiányzik az érték ez után: %1")},
         {"Unexpected value after '%1'.", QStringLiteral("nem vár értéket: %1")},
     };
-    return texts.value(QByteArray(source));
+    return kTexts.value(QByteArray(source));
   }
 };
 

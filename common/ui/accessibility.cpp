@@ -21,11 +21,11 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
 }
 
 void setRole(QWidget* widget, QAccessible::Role role) {
-  static const bool installed = [] {
+  static const bool kInstalled = [] {
     QAccessible::installFactory(roleFactory);
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
   widget->setProperty(kRoleProperty, static_cast<int>(role));
   // An interface made before (for an earlier event) has the old role: the
   // next one is made by the factory.
@@ -61,8 +61,8 @@ void Announcer::announce(const QString& words) {
 }
 
 bool holdsAWord(const QString& text) {
-  static const QRegularExpression word(QStringLiteral("\\p{L}\\p{L}"));
-  return word.match(text).hasMatch();
+  static const QRegularExpression kWord(QStringLiteral("\\p{L}\\p{L}"));
+  return kWord.match(text).hasMatch();
 }
 
 }  // namespace graf::ui

@@ -38,8 +38,8 @@ QFont rowFont() {
 // The widest row of each kind: every value at -100.
 QStringList widestRows() {
   QStringList rows;
-  for (const graf::KindInfo& info : graf::Kinds)
-    rows << QString::fromStdString(graf::FunctionRow(50, info.kind, -100, -100, -100));
+  for (const graf::KindInfo& info : graf::kKinds)
+    rows << QString::fromStdString(graf::functionRow(50, info.kind, -100, -100, -100));
   return rows;
 }
 
@@ -68,7 +68,7 @@ QFont fittingRowFont(int room) {
 // and 100 (a negative value moves what follows one character to the right):
 // the kind name, A, B and C, found in a row of the list's own format.
 std::array<int, 4> headerColumns() {
-  const QString row = QString::fromStdString(graf::FunctionRow(1, graf::Kind::Quadratic, 1, 2, 3));
+  const QString row = QString::fromStdString(graf::functionRow(1, graf::Kind::Quadratic, 1, 2, 3));
   const int a = static_cast<int>(row.indexOf(QStringLiteral("1.00")));
   const int b = static_cast<int>(row.indexOf(QStringLiteral("2.00"), a));
   const int c = static_cast<int>(row.indexOf(QStringLiteral("3.00"), b));
@@ -93,51 +93,51 @@ FunctionListWindow::FunctionListWindow(graf::Commands& cmd, QWidget* parent)
   setFixedSize(241, 305);
   move(552, 118);
 
-  Label1 = label(this, "Label1", QStringLiteral("Függvények listája"), 8, 8);
+  label1_ = label(this, "Label1", QStringLiteral("Függvények listája"), 8, 8);
   // The column headers; arrangeColumns() sets them over their columns.
   headers_ = {label(this, "Label4", QStringLiteral("Típusa"), 0, 24), label(this, "Label5", QStringLiteral("A"), 0, 24),
               label(this, "Label6", QStringLiteral("B"), 0, 24), label(this, "Label7", QStringLiteral("C"), 0, 24)};
 
-  ListBox1 = new QListWidget(this);
-  ListBox1->setObjectName("ListBox1");
-  ListBox1->setGeometry(8, 40, 225, 209);
-  ListBox1->setAccessibleName(QStringLiteral("Függvények listája"));
-  ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
-  ListBox1->installEventFilter(this);  // Return and Enter trace like a double click
+  listBox1_ = new QListWidget(this);
+  listBox1_->setObjectName("ListBox1");
+  listBox1_->setGeometry(8, 40, 225, 209);
+  listBox1_->setAccessibleName(QStringLiteral("Függvények listája"));
+  listBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(listBox1_, &QListWidget::itemDoubleClicked, this, [this] { listBox1DblClick(); });
+  listBox1_->installEventFilter(this);  // Return and Enter trace like a double click
   arrangeColumns();
 
-  Button1 = new QPushButton(QStringLiteral("Összegük"), this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(48, 256, 145, 25);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  button1_ = new QPushButton(QStringLiteral("Összegük"), this);
+  button1_->setObjectName("Button1");
+  button1_->setGeometry(48, 256, 145, 25);
+  connect(button1_, &QPushButton::clicked, this, [this] { button1Click(); });
 
-  Label3 = label(this, "Label3", QStringLiteral("Kiválasztott függvények:"), 8, 288);
-  Label3->setMinimumWidth(225);
+  label3_ = label(this, "Label3", QStringLiteral("Kiválasztott függvények:"), 8, 288);
+  label3_->setMinimumWidth(225);
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName("PopupMenu1");
-  QAction* help = PopupMenu1->addAction(QStringLiteral("Súgó"));
+  popupMenu1_ = new QMenu(this);
+  popupMenu1_->setObjectName("PopupMenu1");
+  QAction* help = popupMenu1_->addAction(QStringLiteral("Súgó"));
   help->setObjectName("Sugo1");
   connect(help, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("Függvényablak")); });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
+          [this](const QPoint& pos) { popupMenu1_->popup(mapToGlobal(pos)); });
 }
 
 // The row's text starts a margin to the right of the list's frame (the
 // style's, as the list draws it); each header stands where its column begins,
 // that many character advances of the list font further.
 void FunctionListWindow::arrangeColumns() {
-  const QStyle* style = ListBox1->style();
-  const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListBox1) + 1;
+  const QStyle* style = listBox1_->style();
+  const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listBox1_) + 1;
   // Fifty rows need the vertical scroll bar: a row fits beside it.
-  const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListBox1->verticalScrollBar());
-  const int room = ListBox1->width() - 2 * ListBox1->frameWidth() - scrollBar - 2 * textMargin;
-  ListBox1->setFont(fittingRowFont(room));
-  const double advance = QFontMetricsF(ListBox1->font()).horizontalAdvance(QLatin1Char('0'));
-  const int textLeft = ListBox1->x() + ListBox1->frameWidth() + textMargin;
+  const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, listBox1_->verticalScrollBar());
+  const int room = listBox1_->width() - 2 * listBox1_->frameWidth() - scrollBar - 2 * textMargin;
+  listBox1_->setFont(fittingRowFont(room));
+  const double advance = QFontMetricsF(listBox1_->font()).horizontalAdvance(QLatin1Char('0'));
+  const int textLeft = listBox1_->x() + listBox1_->frameWidth() + textMargin;
   const std::array<int, 4> columns = headerColumns();
   for (std::size_t i = 0; i < headers_.size(); ++i) {
     QLabel* header = headers_[i];
@@ -146,36 +146,36 @@ void FunctionListWindow::arrangeColumns() {
 }
 
 void FunctionListWindow::appendFunctionRow(int n, graf::Kind kind, double a, double b, double c) {
-  ListBox1->addItem(QString::fromStdString(graf::FunctionRow(n, kind, a, b, c)));
+  listBox1_->addItem(QString::fromStdString(graf::functionRow(n, kind, a, b, c)));
 }
 
-int FunctionListWindow::rowCount() const { return ListBox1->count(); }
+int FunctionListWindow::rowCount() const { return listBox1_->count(); }
 
 void FunctionListWindow::removeRow(int index) {
-  if (index >= 0 && index < ListBox1->count()) delete ListBox1->takeItem(index);
+  if (index >= 0 && index < listBox1_->count()) delete listBox1_->takeItem(index);
 }
 
-void FunctionListWindow::clearRows() { ListBox1->clear(); }
+void FunctionListWindow::clearRows() { listBox1_->clear(); }
 
 void FunctionListWindow::setSelectionLabel(const std::string& text) {
-  Label3->setText(QString::fromStdString(text));
+  label3_->setText(QString::fromStdString(text));
 }
 
 QString FunctionListWindow::rowText(int index) const {
-  const QListWidgetItem* item = ListBox1->item(index);
+  const QListWidgetItem* item = listBox1_->item(index);
   return item ? item->text() : QString();
 }
 
-QString FunctionListWindow::selectionLabel() const { return Label3->text(); }
+QString FunctionListWindow::selectionLabel() const { return label3_->text(); }
 
-void FunctionListWindow::Button1Click() {
+void FunctionListWindow::button1Click() {
   std::vector<int> selected;
-  for (int i = 0; i < ListBox1->count(); ++i)
-    if (ListBox1->item(i)->isSelected()) selected.push_back(i);
+  for (int i = 0; i < listBox1_->count(); ++i)
+    if (listBox1_->item(i)->isSelected()) selected.push_back(i);
   graf::sumOfRows(cmd_, selected);
 }
 
-void FunctionListWindow::ListBox1DblClick() { graf::traceRow(cmd_, ListBox1->currentRow()); }
+void FunctionListWindow::listBox1DblClick() { graf::traceRow(cmd_, listBox1_->currentRow()); }
 
 void FunctionListWindow::reportVisibility(bool visible) {
   if (reportedVisible_ == static_cast<int>(visible)) return;
@@ -187,7 +187,7 @@ void FunctionListWindow::reportVisibility(bool visible) {
 // show or hide (including the close button, which hides) counts.
 void FunctionListWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::StyleChange && ListBox1) arrangeColumns();
+  if (event->type() == QEvent::StyleChange && listBox1_) arrangeColumns();
 }
 
 void FunctionListWindow::showEvent(QShowEvent* event) {
@@ -203,10 +203,10 @@ void FunctionListWindow::hideEvent(QHideEvent* event) {
 // Keyboard users trace the current row with Return or Enter; a single click
 // only selects, whatever the platform's style says about activation.
 bool FunctionListWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+  if (watched == listBox1_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      ListBox1DblClick();
+      listBox1DblClick();
       return true;
     }
   }

@@ -32,7 +32,7 @@ class FunctionListWindow : public QWidget, public graf::FunctionListPort {
 
   QString rowText(int index) const;
   QString selectionLabel() const;
-  QMenu* contextMenu() const { return PopupMenu1; }
+  QMenu* contextMenu() const { return popupMenu1_; }
 
  signals:
   // The window was shown (true) or hidden (false), also when the user closed it.
@@ -46,20 +46,20 @@ class FunctionListWindow : public QWidget, public graf::FunctionListPort {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Button1Click();
-  void ListBox1DblClick();
+  void button1Click();
+  void listBox1DblClick();
   void reportVisibility(bool visible);
   // The list font and the headers "Típusa", "A", "B" and "C" over the
   // columns of the rows, from the list font's own character advance.
   void arrangeColumns();
 
   graf::Commands& cmd_;
-  QLabel* Label1;
+  QLabel* label1_;
   std::array<QLabel*, 4> headers_{};
-  QListWidget* ListBox1 = nullptr;
-  QPushButton* Button1;
-  QLabel* Label3;
-  QMenu* PopupMenu1;
+  QListWidget* listBox1_ = nullptr;
+  QPushButton* button1_;
+  QLabel* label3_;
+  QMenu* popupMenu1_;
   int reportedVisible_ = -1;
 };
 

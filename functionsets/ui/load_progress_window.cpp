@@ -14,16 +14,16 @@ LoadProgressWindow::LoadProgressWindow(QWidget* parent)
   setObjectName("Tbetoltesablak");
   setWindowTitle(QStringLiteral("Betöltés..."));
   setFixedSize(344, 16);
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->setGeometry(0, 0, 344, 16);
-  ProgressBar1->installEventFilter(this);
+  progressBar1_ = new QProgressBar(this);
+  progressBar1_->setObjectName("ProgressBar1");
+  progressBar1_->setRange(0, 100);
+  progressBar1_->setValue(0);
+  progressBar1_->setTextVisible(false);
+  progressBar1_->setGeometry(0, 0, 344, 16);
+  progressBar1_->installEventFilter(this);
   heldBack_.setSingleShot(true);
-  heldBack_.setInterval(FrameMs);
-  connect(&heldBack_, &QTimer::timeout, this, [this] { ProgressBar1->setValue(position_); });
+  heldBack_.setInterval(kFrameMs);
+  connect(&heldBack_, &QTimer::timeout, this, [this] { progressBar1_->setValue(position_); });
 }
 
 void LoadProgressWindow::setProgressCaption(const QString& caption) { setWindowTitle(caption); }
@@ -32,9 +32,9 @@ void LoadProgressWindow::setProgressCaption(const QString& caption) { setWindowT
 // paint the new position waits.
 void LoadProgressWindow::setProgressPosition(int position) {
   position_ = position;
-  if (!isVisible() || !sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs) {
+  if (!isVisible() || !sincePaint_.isValid() || sincePaint_.elapsed() >= kFrameMs) {
     heldBack_.stop();
-    ProgressBar1->setValue(position);
+    progressBar1_->setValue(position);
   } else if (!heldBack_.isActive()) {
     heldBack_.start();
   }
@@ -42,13 +42,13 @@ void LoadProgressWindow::setProgressPosition(int position) {
 
 void LoadProgressWindow::showFinalPosition() {
   heldBack_.stop();
-  ProgressBar1->setValue(position_);
-  if (isVisible() && paintedPosition_ != position_) ProgressBar1->repaint();
+  progressBar1_->setValue(position_);
+  if (isVisible() && paintedPosition_ != position_) progressBar1_->repaint();
 }
 
 bool LoadProgressWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ProgressBar1 && event->type() == QEvent::Paint) {
-    paintedPosition_ = ProgressBar1->value();
+  if (watched == progressBar1_ && event->type() == QEvent::Paint) {
+    paintedPosition_ = progressBar1_->value();
     sincePaint_.start();
   }
   return QWidget::eventFilter(watched, event);

@@ -32,7 +32,7 @@ class LoadProgressWindow : public QWidget {
   void showFinalPosition();
 
   // The time between two paints of the bar while a load moves it.
-  static constexpr int FrameMs = 16;
+  static constexpr int kFrameMs = 16;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -40,7 +40,7 @@ class LoadProgressWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QProgressBar* ProgressBar1;
+  QProgressBar* progressBar1_;
   int position_ = 0;
   int paintedPosition_ = -1;
   QTimer heldBack_;

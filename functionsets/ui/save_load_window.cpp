@@ -25,8 +25,8 @@ namespace {
 
 const QString kFilter = QStringLiteral("Függvények (*.fv)");
 const QString kSuffix = QStringLiteral("fv");
-const QString kNothingToSave = QString::fromUtf8(graf::NothingToSaveText);
-const QString kNothingLoaded = QString::fromUtf8(graf::NothingLoadedText);
+const QString kNothingToSave = QString::fromUtf8(graf::kNothingToSaveText);
+const QString kNothingLoaded = QString::fromUtf8(graf::kNothingLoadedText);
 
 qsizetype characterCount(const QString& s) {
   qsizetype n = 0;
@@ -118,47 +118,47 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
   graf::ui::centreOnFirstShow(this);
   setFixedSize(305, 245);
 
-  Button1 = button(this, "Button1", QStringLiteral("Ment"), {8, 8, 75, 25}, false);
-  Label1 = label(this, "Label1", kNothingToSave, 96, 12, 201);
-  Label3 = label(this, "Label3", QStringLiteral("Megjegyzés:"), 8, 44, 70);
-  Edit1 = edit(this, "Edit1", QString::fromUtf8(graf::kInitialComment), {80, 42, 217, 21},
+  button1_ = button(this, "Button1", QStringLiteral("Ment"), {8, 8, 75, 25}, false);
+  label1_ = label(this, "Label1", kNothingToSave, 96, 12, 201);
+  label3_ = label(this, "Label3", QStringLiteral("Megjegyzés:"), 8, 44, 70);
+  edit1_ = edit(this, "Edit1", QString::fromUtf8(graf::kInitialComment), {80, 42, 217, 21},
                QStringLiteral("Ide lehet írni a függvény(ek) megjegyzését"));
-  Label3->setBuddy(Edit1);
-  Edit1->setValidator(new CommentLimit(graf::kCommentCapacity, Edit1));
-  Edit1->setCursorPosition(0);  // the starting text is read from its start
-  Edit1->installEventFilter(this);
-  CheckBox1 = new QCheckBox(QStringLiteral("Automatikus fájlnév"), this);
-  CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setGeometry(8, 70, 200, 21);
-  CheckBox1->setChecked(true);
-  CheckBox1->setStatusTip(QStringLiteral("Automatikusan elnevezi a fájlt"));
-  Button2 = button(this, "Button2", QStringLiteral("Tölt"), {8, 100, 75, 25}, true);
-  Label2 = label(this, "Label2", kNothingLoaded, 96, 104, 201);
-  Announcer1 = new graf::ui::Announcer(this);
-  Edit2 = edit(this, "Edit2", QStringLiteral("A függvény(ek)hez tartozó megjegyzés itt lesz kiírva"),
+  label3_->setBuddy(edit1_);
+  edit1_->setValidator(new CommentLimit(graf::kCommentCapacity, edit1_));
+  edit1_->setCursorPosition(0);  // the starting text is read from its start
+  edit1_->installEventFilter(this);
+  checkBox1_ = new QCheckBox(QStringLiteral("Automatikus fájlnév"), this);
+  checkBox1_->setObjectName("CheckBox1");
+  checkBox1_->setGeometry(8, 70, 200, 21);
+  checkBox1_->setChecked(true);
+  checkBox1_->setStatusTip(QStringLiteral("Automatikusan elnevezi a fájlt"));
+  button2_ = button(this, "Button2", QStringLiteral("Tölt"), {8, 100, 75, 25}, true);
+  label2_ = label(this, "Label2", kNothingLoaded, 96, 104, 201);
+  announcer1_ = new graf::ui::Announcer(this);
+  edit2_ = edit(this, "Edit2", QStringLiteral("A függvény(ek)hez tartozó megjegyzés itt lesz kiírva"),
                {8, 134, 289, 21}, QStringLiteral("Itt olvasható a függvény(ek)hez tartozó megjegyzés"));
-  Edit2->setReadOnly(true);
-  Button4 = button(this, "Button4", QStringLiteral("Betöltés OK"), {8, 168, 140, 25}, false);
-  Button4->setStatusTip(QStringLiteral("Betöltés nyugtázása"));
-  Button5 = button(this, "Button5", QStringLiteral("Töltés mégsem"), {157, 168, 140, 25}, false);
-  Button5->setStatusTip(QStringLiteral("Törli a betöltött függvényeket"));
-  Button3 = button(this, "Button3", QStringLiteral("Bezár"), {8, 210, 289, 25}, true);
+  edit2_->setReadOnly(true);
+  button4_ = button(this, "Button4", QStringLiteral("Betöltés OK"), {8, 168, 140, 25}, false);
+  button4_->setStatusTip(QStringLiteral("Betöltés nyugtázása"));
+  button5_ = button(this, "Button5", QStringLiteral("Töltés mégsem"), {157, 168, 140, 25}, false);
+  button5_->setStatusTip(QStringLiteral("Törli a betöltött függvényeket"));
+  button3_ = button(this, "Button3", QStringLiteral("Bezár"), {8, 210, 289, 25}, true);
 
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(Button3, &QPushButton::clicked, this, &QWidget::close);
-  connect(Button4, &QPushButton::clicked, this, &QWidget::close);
-  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(button1_, &QPushButton::clicked, this, [this] { button1Click(); });
+  connect(button2_, &QPushButton::clicked, this, [this] { button2Click(); });
+  connect(button3_, &QPushButton::clicked, this, &QWidget::close);
+  connect(button4_, &QPushButton::clicked, this, &QWidget::close);
+  connect(button5_, &QPushButton::clicked, this, [this] { button5Click(); });
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName("PopupMenu1");
-  QAction* help = PopupMenu1->addAction(QStringLiteral("Súgó"));
+  popupMenu1_ = new QMenu(this);
+  popupMenu1_->setObjectName("PopupMenu1");
+  QAction* help = popupMenu1_->addAction(QStringLiteral("Súgó"));
   help->setObjectName("Sugo1");
   connect(help, &QAction::triggered, this,
           [this] { emit helpRequested(QStringLiteral("Függvény töltése és mentése")); });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
+          [this](const QPoint& pos) { popupMenu1_->popup(mapToGlobal(pos)); });
 
   saveDialog = [this] {
     std::unique_ptr<QFileDialog> dialog(makeSaveDialog(this));
@@ -193,55 +193,55 @@ void SaveLoadWindow::open() { graf::ui::showInFront(this); }
 
 // What a load did is told to a screen reader while the focus stays where it is.
 void SaveLoadWindow::setLoadStatus(const QString& text) {
-  Label2->setText(text);
-  if (isVisible()) Announcer1->announce(text);
+  label2_->setText(text);
+  if (isVisible()) announcer1_->announce(text);
 }
 
-QString SaveLoadWindow::loadStatus() const { return Label2->text(); }
+QString SaveLoadWindow::loadStatus() const { return label2_->text(); }
 
 bool SaveLoadWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::WindowActivate) formActivate();
   return QWidget::event(event);
 }
 
 void SaveLoadWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+  if (!event->spontaneous()) formActivate();
 }
 
 void SaveLoadWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted()) FormClose();
+  if (event->isAccepted()) formClose();
 }
 
 // Every click into the comment field empties it, not only the first.
 bool SaveLoadWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Edit1 && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == edit1_ && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && Edit1->rect().contains(mouse->position().toPoint())) Edit1->clear();
+    if (mouse->button() == Qt::LeftButton && edit1_->rect().contains(mouse->position().toPoint())) edit1_->clear();
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void SaveLoadWindow::FormActivate() { saveLoad_.activate(); }
+void SaveLoadWindow::formActivate() { saveLoad_.activate(); }
 
-void SaveLoadWindow::FormClose() {
+void SaveLoadWindow::formClose() {
   if (progress_) progress_->close();
 }
 
-void SaveLoadWindow::Button1Click() { saveLoad_.save(); }
+void SaveLoadWindow::button1Click() { saveLoad_.save(); }
 
-void SaveLoadWindow::Button2Click() { saveLoad_.load(); }
+void SaveLoadWindow::button2Click() { saveLoad_.load(); }
 
 void SaveLoadWindow::loadFile(const std::string& path) { saveLoad_.loadFile(path); }
 
-void SaveLoadWindow::Button5Click() { saveLoad_.discard(); }
+void SaveLoadWindow::button5Click() { saveLoad_.discard(); }
 
 // ---- graf::SaveLoadPort ----
 
-std::string SaveLoadWindow::comment() const { return Edit1->text().toStdString(); }
+std::string SaveLoadWindow::comment() const { return edit1_->text().toStdString(); }
 
-bool SaveLoadWindow::automaticFileName() const { return CheckBox1->isChecked(); }
+bool SaveLoadWindow::automaticFileName() const { return checkBox1_->isChecked(); }
 
 namespace {
 std::optional<std::string> answerOf(const std::function<QString()>& dialog) {
@@ -255,18 +255,18 @@ std::optional<std::string> SaveLoadWindow::askFileToSave() { return answerOf(sav
 
 std::optional<std::string> SaveLoadWindow::askFileToOpen() { return answerOf(openDialog); }
 
-void SaveLoadWindow::setSaveLabel(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
+void SaveLoadWindow::setSaveLabel(const std::string& text) { label1_->setText(QString::fromStdString(text)); }
 
-void SaveLoadWindow::setSaveEnabled(bool enabled) { Button1->setEnabled(enabled); }
+void SaveLoadWindow::setSaveEnabled(bool enabled) { button1_->setEnabled(enabled); }
 
 void SaveLoadWindow::setLoadedComment(const std::string& text) {
-  Edit2->setText(QString::fromStdString(text));
-  Edit2->setCursorPosition(0);
+  edit2_->setText(QString::fromStdString(text));
+  edit2_->setCursorPosition(0);
 }
 
 void SaveLoadWindow::setAckAndDiscardEnabled() {
-  Button4->setEnabled(true);
-  Button5->setEnabled(true);
+  button4_->setEnabled(true);
+  button5_->setEnabled(true);
 }
 
 void SaveLoadWindow::closeWindow() { close(); }

@@ -50,7 +50,7 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
   QString loadStatus() const;
   // The file of the last save or load; "fuggvenyek1.fv" again at every activation.
   QString setFileName() const { return QString::fromStdString(saveLoad_.setFileName()); }
-  QMenu* contextMenu() const { return PopupMenu1; }
+  QMenu* contextMenu() const { return popupMenu1_; }
 
   // The file dialogs. Each returns the chosen path, or an empty string when
   // the user cancelled. They start as the real dialogs below.
@@ -80,28 +80,28 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormActivate();
-  void FormClose();
-  void Button1Click();  // "Ment"
-  void Button2Click();  // "Tölt"
-  void Button5Click();  // "Töltés mégsem"
+  void formActivate();
+  void formClose();
+  void button1Click();  // "Ment"
+  void button2Click();  // "Tölt"
+  void button5Click();  // "Töltés mégsem"
 
   QPointer<LoadProgressWindow> progress_;
   graf::SaveLoad saveLoad_;
 
-  QPushButton* Button1;
-  QLabel* Label1;
-  QLabel* Label3;
-  QLineEdit* Edit1;
-  QCheckBox* CheckBox1;
-  QPushButton* Button2;
-  QLabel* Label2;
-  graf::ui::Announcer* Announcer1;  // tells a screen reader what a load did
-  QLineEdit* Edit2;
-  QPushButton* Button4;
-  QPushButton* Button5;
-  QPushButton* Button3;
-  QMenu* PopupMenu1;
+  QPushButton* button1_;
+  QLabel* label1_;
+  QLabel* label3_;
+  QLineEdit* edit1_;
+  QCheckBox* checkBox1_;
+  QPushButton* button2_;
+  QLabel* label2_;
+  graf::ui::Announcer* announcer1_;  // tells a screen reader what a load did
+  QLineEdit* edit2_;
+  QPushButton* button4_;
+  QPushButton* button5_;
+  QPushButton* button3_;
+  QMenu* popupMenu1_;
 };
 
 }  // namespace graf::ui

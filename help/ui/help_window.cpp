@@ -21,7 +21,7 @@ namespace {
 // Left edge and width of the text on the pages.
 constexpr int kPageLeft = 8;
 constexpr int kPageTop = 6;
-constexpr int kPageTextWidth = HelpWindow::NotebookWidth - 2 * kPageLeft - 4;
+constexpr int kPageTextWidth = HelpWindow::kNotebookWidth - 2 * kPageLeft - 4;
 // Extra space above a new paragraph.
 constexpr int kParagraphGap = 8;
 // How high the small "2" of a square stands: its baseline is raised by this
@@ -105,27 +105,27 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
   setObjectName(QStringLiteral("Tsugoablak"));
   setWindowTitle(QStringLiteral("Súgó a Grafolin program 5.2-es verziójához"));
   setFont(graf::ui::programFont());
-  setFixedSize(ClientWidth, ClientHeight);
+  setFixedSize(kClientWidth, kClientHeight);
 
   // The credits strip.
-  Credits1 = makeLabel(this, QStringLiteral("Credits1"), QStringLiteral("Grafolin 5.2 – függvényábrázoló program"));
-  Credits2 = makeLabel(this, QStringLiteral("Credits2"),
+  credits1 = makeLabel(this, QStringLiteral("Credits1"), QStringLiteral("Grafolin 5.2 – függvényábrázoló program"));
+  credits2 = makeLabel(this, QStringLiteral("Credits2"),
                        QStringLiteral("Írta, rajzolta és kipróbálta: a Grafolin fejlesztője"));
-  Credits1->setAlignment(Qt::AlignCenter);
-  Credits2->setAlignment(Qt::AlignCenter);
-  Credits1->setGeometry(0, 2, ClientWidth, CreditsHeight / 2 - 2);
-  Credits2->setGeometry(0, CreditsHeight / 2, ClientWidth, CreditsHeight / 2 - 2);
+  credits1->setAlignment(Qt::AlignCenter);
+  credits2->setAlignment(Qt::AlignCenter);
+  credits1->setGeometry(0, 2, kClientWidth, kCreditsHeight / 2 - 2);
+  credits2->setGeometry(0, kCreditsHeight / 2, kClientWidth, kCreditsHeight / 2 - 2);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setGeometry(0, CreditsHeight, NotebookWidth, NotebookHeight);
+  pageControl1 = new QTabWidget(this);
+  pageControl1->setObjectName(QStringLiteral("PageControl1"));
+  pageControl1->setGeometry(0, kCreditsHeight, kNotebookWidth, kNotebookHeight);
   // The keyboard reaches the tabs themselves; the page control hands its
   // focus to them anyway.
-  PageControl1->setFocusPolicy(Qt::NoFocus);
+  pageControl1->setFocusPolicy(Qt::NoFocus);
   // Narrow tabs, so that all five fit side by side.
   auto* tabStyle = new CompactTabStyle;
   tabStyle->setParent(this);
-  PageControl1->tabBar()->setStyle(tabStyle);
+  pageControl1->tabBar()->setStyle(tabStyle);
 
   // 1. Plotting a function.
   addPage(QStringLiteral("Függvény ábrázolása"));
@@ -144,19 +144,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
           QStringLiteral("A Mindent töröl gombra kattintva kitörli a függvény(eke)t a memóriából és törli a képer-\n"
                          "nyőről, törli a változókat, a nagyítást visszaállítja 1x-esre és középre."),
           kParagraphGap);
-  Square1 = addMark(quadratic, QStringLiteral("- Másodfokú: ax"), QStringLiteral("2"), 8, kSquareRaise);
-  Square2 = addMark(quadratic2, QStringLiteral("- Másodfokú 2: a(x-b)"), QStringLiteral("2"), 8, kSquareRaise);
-  Square1->setObjectName(QStringLiteral("Square1"));
-  Square2->setObjectName(QStringLiteral("Square2"));
+  square1 = addMark(quadratic, QStringLiteral("- Másodfokú: ax"), QStringLiteral("2"), 8, kSquareRaise);
+  square2 = addMark(quadratic2, QStringLiteral("- Másodfokú 2: a(x-b)"), QStringLiteral("2"), 8, kSquareRaise);
+  square1->setObjectName(QStringLiteral("Square1"));
+  square2->setObjectName(QStringLiteral("Square2"));
   // Read aloud, the lines say what they show.
   quadratic->setAccessibleName(QStringLiteral("- Másodfokú: ax²+bx+c"));
   quadratic2->setAccessibleName(QStringLiteral("- Másodfokú 2: a(x-b)²+c"));
 
   // 2. The history of the program.
-  History = addReadOnlyText(QStringLiteral("A program története"), QStringLiteral("History"), kHistory);
+  history = addReadOnlyText(QStringLiteral("A program története"), QStringLiteral("History"), kHistory);
 
   // 3. Settings.
-  Settings = addReadOnlyText(QStringLiteral("Beállítások"), QStringLiteral("Settings"), kSettings);
+  settings = addReadOnlyText(QStringLiteral("Beállítások"), QStringLiteral("Settings"), kSettings);
 
   // 4. Other notes and the legend.
   addPage(QStringLiteral("Egyéb"));
@@ -171,44 +171,44 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
           kParagraphGap / 2, true);
   addLine(3, QStringLiteral("Jelmagyarázat:"), 2 * kParagraphGap);
   QLabel* legend = addLine(3, QStringLiteral("x^2 =  x"));
-  Square3 = addMark(legend, legend->text(), QStringLiteral("2"), 8, kSquareRaise);
-  Square3->setObjectName(QStringLiteral("Square3"));
+  square3 = addMark(legend, legend->text(), QStringLiteral("2"), 8, kSquareRaise);
+  square3->setObjectName(QStringLiteral("Square3"));
   legend->setAccessibleName(QStringLiteral("x^2 = x², azaz x a négyzeten"));
 
   // 5. Shortcuts.
   addPage(QStringLiteral("Gyorsbillentyűk"));
   for (const char* line : kShortcuts) addLine(4, QString::fromUtf8(line));
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry((ClientWidth - 75) / 2, CreditsHeight + NotebookHeight + 6, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, &HelpWindow::Button1Click);
+  button1 = new QPushButton(QStringLiteral("OK"), this);
+  button1->setObjectName(QStringLiteral("Button1"));
+  button1->setGeometry((kClientWidth - 75) / 2, kCreditsHeight + kNotebookHeight + 6, 75, 25);
+  connect(button1, &QPushButton::clicked, this, &HelpWindow::button1Click);
 
-  Button2 = new QPushButton(QStringLiteral("Képes súgó"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(ClientWidth - 8 - 90, CreditsHeight + NotebookHeight + 6, 90, 25);
-  Button2->setStatusTip(QStringLiteral("Az új súgó megnyitása"));
-  connect(Button2, &QPushButton::clicked, this, &HelpWindow::Button2Click);
+  button2 = new QPushButton(QStringLiteral("Képes súgó"), this);
+  button2->setObjectName(QStringLiteral("Button2"));
+  button2->setGeometry(kClientWidth - 8 - 90, kCreditsHeight + kNotebookHeight + 6, 90, 25);
+  button2->setStatusTip(QStringLiteral("Az új súgó megnyitása"));
+  connect(button2, &QPushButton::clicked, this, &HelpWindow::button2Click);
 
   // The date line; its full stop after "2004" is a label of its own.
-  DateLine = makeLabel(this, QStringLiteral("DateLine"), QStringLiteral("Készült: 2004  április - 2006. november"));
-  Label17 = addMark(DateLine, QStringLiteral("Készült: 2004"), QStringLiteral("."), 0, 0.0);
-  Label17->setObjectName(QStringLiteral("Label17"));
-  DateLine->setAccessibleName(QStringLiteral("Készült: 2004. április - 2006. november"));
-  Label17->installEventFilter(this);
+  dateLine = makeLabel(this, QStringLiteral("DateLine"), QStringLiteral("Készült: 2004  április - 2006. november"));
+  label17 = addMark(dateLine, QStringLiteral("Készült: 2004"), QStringLiteral("."), 0, 0.0);
+  label17->setObjectName(QStringLiteral("Label17"));
+  dateLine->setAccessibleName(QStringLiteral("Készült: 2004. április - 2006. november"));
+  label17->installEventFilter(this);
 
   arrange();
 }
 
 QWidget* HelpWindow::addPage(const QString& title) {
   auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
-  PageControl1->addTab(page, title);
+  page->setObjectName(QStringLiteral("TabSheet%1").arg(pageControl1->count() + 1));
+  pageControl1->addTab(page, title);
   return page;
 }
 
 QLabel* HelpWindow::addLine(int page, const QString& text, int gapAbove, bool wrap) {
-  QLabel* label = makeLabel(PageControl1->widget(page), QString(), text);
+  QLabel* label = makeLabel(pageControl1->widget(page), QString(), text);
   label->setObjectName(QStringLiteral("Page%1Line%2").arg(page + 1).arg(pageLines_[page].size() + 1));
   label->setWordWrap(wrap);
   // Each line can be reached with Tab and read by a screen reader.
@@ -246,7 +246,7 @@ QLabel* HelpWindow::addMark(QLabel* line, const QString& before, const QString& 
 
 void HelpWindow::arrange() {
   // Not before the controls exist.
-  if (arranging_ || !Label17) return;
+  if (arranging_ || !label17) return;
   arranging_ = true;
   for (int page = 0; page < 5; ++page) {
     int y = kPageTop;
@@ -259,8 +259,8 @@ void HelpWindow::arrange() {
       y += height;
     }
   }
-  const QSize date = DateLine->sizeHint();
-  DateLine->setGeometry(8, ClientHeight - 4 - date.height(), date.width(), date.height());
+  const QSize date = dateLine->sizeHint();
+  dateLine->setGeometry(8, kClientHeight - 4 - date.height(), date.width(), date.height());
 
   for (const Mark& m : marks_) {
     const QFontMetrics lineMetrics(m.line->font());
@@ -281,11 +281,11 @@ void HelpWindow::closeHelp() { close(); }
 
 // ---- Reactions ----
 
-void HelpWindow::Button1Click() { emit okPressed(); }
+void HelpWindow::button1Click() { emit okPressed(); }
 
-void HelpWindow::Button2Click() { emit helpRequested(QStringLiteral("Üdvözlés")); }
+void HelpWindow::button2Click() { emit helpRequested(QStringLiteral("Üdvözlés")); }
 
-void HelpWindow::Label17MouseDown() { emit dotPressed(); }
+void HelpWindow::label17MouseDown() { emit dotPressed(); }
 
 bool HelpWindow::event(QEvent* event) {
   switch (event->type()) {
@@ -298,7 +298,7 @@ bool HelpWindow::event(QEvent* event) {
         arrange();
         // Centred on the screen each time it opens.
         graf::ui::centreOnScreen(this);
-        Button1->setFocus();
+        button1->setFocus();
       }
       break;
     case QEvent::Hide:
@@ -312,9 +312,9 @@ bool HelpWindow::event(QEvent* event) {
 
 // Any mouse button pressed on the full stop of the date line.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label17 &&
+  if (watched == label17 &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
-    Label17MouseDown();
+    label17MouseDown();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -22,12 +22,12 @@ namespace graf::ui {
 class HelpWindow : public QWidget, public graf::HelpWindowPort {
   Q_OBJECT
  public:
-  static constexpr int ClientWidth = 441;
-  static constexpr int ClientHeight = 343;
+  static constexpr int kClientWidth = 441;
+  static constexpr int kClientHeight = 343;
   // The credits strip above the notebook, and the notebook's size.
-  static constexpr int CreditsHeight = 40;
-  static constexpr int NotebookWidth = 441;
-  static constexpr int NotebookHeight = 249;
+  static constexpr int kCreditsHeight = 40;
+  static constexpr int kNotebookWidth = 441;
+  static constexpr int kNotebookHeight = 249;
 
   explicit HelpWindow(QWidget* parent = nullptr);
 
@@ -39,19 +39,19 @@ class HelpWindow : public QWidget, public graf::HelpWindowPort {
   void closeHelp() override;
 
   // The controls.
-  QLabel* Credits1 = nullptr;
-  QLabel* Credits2 = nullptr;
-  QTabWidget* PageControl1 = nullptr;
-  QPlainTextEdit* History = nullptr;   // page 2
-  QPlainTextEdit* Settings = nullptr;  // page 3
+  QLabel* credits1 = nullptr;
+  QLabel* credits2 = nullptr;
+  QTabWidget* pageControl1 = nullptr;
+  QPlainTextEdit* history = nullptr;   // page 2
+  QPlainTextEdit* settings = nullptr;  // page 3
   // The small raised "2" after "ax", after "a(x-b)" and in the legend.
-  QLabel* Square1 = nullptr;
-  QLabel* Square2 = nullptr;
-  QLabel* Square3 = nullptr;
-  QPushButton* Button1 = nullptr;  // "OK"
-  QPushButton* Button2 = nullptr;  // "Képes súgó"
-  QLabel* DateLine = nullptr;
-  QLabel* Label17 = nullptr;  // the full stop of the date line
+  QLabel* square1 = nullptr;
+  QLabel* square2 = nullptr;
+  QLabel* square3 = nullptr;
+  QPushButton* button1 = nullptr;  // "OK"
+  QPushButton* button2 = nullptr;  // "Képes súgó"
+  QLabel* dateLine = nullptr;
+  QLabel* label17 = nullptr;  // the full stop of the date line
 
  signals:
   // "Képes súgó": the help file should open at this topic.
@@ -64,9 +64,9 @@ class HelpWindow : public QWidget, public graf::HelpWindowPort {
   void closed();
 
  public slots:
-  void Button1Click();
-  void Button2Click();
-  void Label17MouseDown();
+  void button1Click();
+  void button2Click();
+  void label17MouseDown();
 
  protected:
   bool event(QEvent* event) override;

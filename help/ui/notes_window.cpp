@@ -19,7 +19,7 @@ QLabel* centredLine(QWidget* parent, const char* objectName, const QString& text
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(objectName));
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(0, top, NotesWindow::ClientWidth, height);
+  label->setGeometry(0, top, NotesWindow::kClientWidth, height);
   return label;
 }
 
@@ -43,39 +43,39 @@ NotesWindow::NotesWindow(QWidget* owner, QWidget* parent)
   setObjectName(QStringLiteral("Textraablak"));
   setWindowTitle(QStringLiteral("Megjegyzések"));
   setFont(graf::ui::programFont());
-  setFixedSize(ClientWidth, ClientHeight);
+  setFixedSize(kClientWidth, kClientHeight);
 
-  Label1 = centredLine(this, "Label1", QStringLiteral("ÜGYES!"), 8, 40);
-  QFont greeting = Label1->font();
+  label1 = centredLine(this, "Label1", QStringLiteral("ÜGYES!"), 8, 40);
+  QFont greeting = label1->font();
   greeting.setPointSize(18);
   greeting.setBold(true);
-  Label1->setFont(greeting);
+  label1->setFont(greeting);
 
   const QPixmap picture = drawGreetingPicture();
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(picture);
-  Image1->setGeometry((ClientWidth - picture.width()) / 2, 54, picture.width(), picture.height());
-  Image1->setAccessibleName(QStringLiteral("Rajz: mosolygó arc függvényekből egy rácson"));
+  image1 = new QLabel(this);
+  image1->setObjectName(QStringLiteral("Image1"));
+  image1->setPixmap(picture);
+  image1->setGeometry((kClientWidth - picture.width()) / 2, 54, picture.width(), picture.height());
+  image1->setAccessibleName(QStringLiteral("Rajz: mosolygó arc függvényekből egy rácson"));
 
-  Label2 = centredLine(this, "Label2", QStringLiteral("A program esetleges hibáiért elnézést kérek!"), 218, 18);
-  Label3 = centredLine(this, "Label3", QStringLiteral("Valószínűleg lesz újabb változat is."), 238, 18);
+  label2 = centredLine(this, "Label2", QStringLiteral("A program esetleges hibáiért elnézést kérek!"), 218, 18);
+  label3 = centredLine(this, "Label3", QStringLiteral("Valószínűleg lesz újabb változat is."), 238, 18);
 
-  Button1 = new QPushButton(QStringLiteral("OKÉ"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry((ClientWidth - 75) / 2, 284, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, &NotesWindow::Button1Click);
+  button1 = new QPushButton(QStringLiteral("OKÉ"), this);
+  button1->setObjectName(QStringLiteral("Button1"));
+  button1->setGeometry((kClientWidth - 75) / 2, 284, 75, 25);
+  connect(button1, &QPushButton::clicked, this, &NotesWindow::button1Click);
 
   const QPixmap small = drawSmallPicture();
-  Image2 = new QLabel(this);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setPixmap(small);
-  Image2->setGeometry(24, ClientHeight - 12 - small.height(), small.width(), small.height());
-  Image2->setAccessibleName(QStringLiteral("Rajz: kis ablak egy függvénnyel"));
-  Label4 = new QLabel(QStringLiteral("Designed for Microsoft Windows XP"), this);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  Label4->setGeometry(Image2->geometry().right() + 9, Image2->y(), ClientWidth - Image2->geometry().right() - 17,
+  image2 = new QLabel(this);
+  image2->setObjectName(QStringLiteral("Image2"));
+  image2->setPixmap(small);
+  image2->setGeometry(24, kClientHeight - 12 - small.height(), small.width(), small.height());
+  image2->setAccessibleName(QStringLiteral("Rajz: kis ablak egy függvénnyel"));
+  label4 = new QLabel(QStringLiteral("Designed for Microsoft Windows XP"), this);
+  label4->setObjectName(QStringLiteral("Label4"));
+  label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label4->setGeometry(image2->geometry().right() + 9, image2->y(), kClientWidth - image2->geometry().right() - 17,
                       small.height());
 }
 
@@ -143,7 +143,7 @@ void NotesWindow::closeNotes() { close(); }
 
 // ---- Reactions ----
 
-void NotesWindow::Button1Click() { emit okePressed(); }
+void NotesWindow::button1Click() { emit okePressed(); }
 
 bool NotesWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show && !event->spontaneous()) {
@@ -152,7 +152,7 @@ bool NotesWindow::event(QEvent* event) {
       windowHandle()->setTransientParent(owner_->windowHandle());
     // Centred on the screen each time it opens.
     graf::ui::centreOnScreen(this);
-    Button1->setFocus();
+    button1->setFocus();
   }
   return QWidget::event(event);
 }

@@ -18,8 +18,8 @@ namespace graf::ui {
 class NotesWindow : public QWidget, public graf::NotesWindowPort {
   Q_OBJECT
  public:
-  static constexpr int ClientWidth = 313;
-  static constexpr int ClientHeight = 385;
+  static constexpr int kClientWidth = 313;
+  static constexpr int kClientHeight = 385;
 
   // `owner` is the window the notes stay in front of.
   explicit NotesWindow(QWidget* owner, QWidget* parent = nullptr);
@@ -34,20 +34,20 @@ class NotesWindow : public QWidget, public graf::NotesWindowPort {
   void closeNotes() override;
 
   // The controls.
-  QLabel* Label1;  // "ÜGYES!"
-  QLabel* Image1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QPushButton* Button1;  // "OKÉ"
-  QLabel* Image2;
-  QLabel* Label4;  // "Designed for Microsoft Windows XP"
+  QLabel* label1;  // "ÜGYES!"
+  QLabel* image1;
+  QLabel* label2;
+  QLabel* label3;
+  QPushButton* button1;  // "OKÉ"
+  QLabel* image2;
+  QLabel* label4;  // "Designed for Microsoft Windows XP"
 
  signals:
   // "OKÉ" was pressed.
   void okePressed();
 
  public slots:
-  void Button1Click();
+  void button1Click();
 
  protected:
   bool event(QEvent* event) override;

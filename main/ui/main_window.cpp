@@ -122,13 +122,13 @@ MainWindow::MainWindow(graf::Commands& cmd, QWidget* parent)
   graf::ui::exposeAsWindow(this, graf::ui::WindowRole::Frame);
   graf::ui::centreOnFirstShow(this);
   setFont(graf::ui::programFont());
-  setFixedSize(ClientWidth, ClientHeight);
+  setFixedSize(kClientWidth, kClientHeight);
 
   createControls();
   createActions();
   createMenu();
 
-  setCountPanel(graf::countPanelText(cmd_.state().table.FunctionCount));
+  setCountPanel(graf::countPanelText(cmd_.state().table.functionCount));
   cmd_.setMainWindowListener(this);
 
   // Wheel turns over any control of the window reach the window; a pop-up
@@ -142,10 +142,10 @@ MainWindow::MainWindow(graf::Commands& cmd, QWidget* parent)
 MainWindow::~MainWindow() { cmd_.setMainWindowListener(nullptr); }
 
 void MainWindow::createControls() {
-  ActionMainMenuBar1 = new QMenuBar(this);
-  ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-  ActionMainMenuBar1->setNativeMenuBar(false);
-  ActionMainMenuBar1->setGeometry(0, 0, ClientWidth, 24);
+  actionMainMenuBar1_ = new QMenuBar(this);
+  actionMainMenuBar1_->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+  actionMainMenuBar1_->setNativeMenuBar(false);
+  actionMainMenuBar1_->setGeometry(0, 0, kClientWidth, 24);
 
   // The kind options with their colour swatches.
   kindGroup_ = new QButtonGroup(this);
@@ -164,13 +164,13 @@ void MainWindow::createControls() {
     const char* spokenFormula;
     int width;
   } kinds[] = {
-      {graf::Kind::Linear, RadioButton1, Shape2, "RadioButton1", "Shape2", "&Elsőfokú", "f(x): ax+b",
+      {graf::Kind::Linear, radioButton1_, shape2_, "RadioButton1", "Shape2", "&Elsőfokú", "f(x): ax+b",
        "Az elsőfokú függvény színe", "f x egyenlő: a-szor x, plusz b", 65},
-      {graf::Kind::Quadratic, RadioButton2, Shape3, "RadioButton2", "Shape3", "&Másodfokú", "f(x): ax^2+bx+c",
+      {graf::Kind::Quadratic, radioButton2_, shape3_, "RadioButton2", "Shape3", "&Másodfokú", "f(x): ax^2+bx+c",
        "A másodfokú függvény színe", "f x egyenlő: a-szor x a négyzeten, plusz b-szer x, plusz c", 73},
-      {graf::Kind::Quadratic2, RadioButton3, Shape4, "RadioButton3", "Shape4", "Másodfokú &2", "f(x): a(x-b)^2+c",
+      {graf::Kind::Quadratic2, radioButton3_, shape4_, "RadioButton3", "Shape4", "Másodfokú &2", "f(x): a(x-b)^2+c",
        "A másodfokú függvény 2. fajtájának színe", "f x egyenlő: a-szor x mínusz b a négyzeten, plusz c", 81},
-      {graf::Kind::AbsoluteValue, RadioButton4, Shape5, "RadioButton4", "Shape5", "&Abszolútértékes",
+      {graf::Kind::AbsoluteValue, radioButton4_, shape5_, "RadioButton4", "Shape5", "&Abszolútértékes",
        "f(x): alx-bl+c", "Az abszolútértékes függvény színe",
        "f x egyenlő: a-szor x mínusz b abszolút értéke, plusz c", 97},
   };
@@ -190,39 +190,39 @@ void MainWindow::createControls() {
     nameSwatch(k.swatch);
     top += 16;
   }
-  RadioButton1->setChecked(true);
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) RadioButton1Click();
+  radioButton1_->setChecked(true);
+  connect(radioButton1_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) radioButton1Click();
   });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) RadioButton2Click();
+  connect(radioButton2_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) radioButton2Click();
   });
-  connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) RadioButton3Click();
+  connect(radioButton3_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) radioButton3Click();
   });
-  connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) RadioButton4Click();
+  connect(radioButton4_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) radioButton4Click();
   });
 
   // The coefficient fields.
-  Label1 = makeLabel(this, "Label1", QStringLiteral("A="), 8, 112);
-  Label2 = makeLabel(this, "Label2", QStringLiteral("B="), 8, 152);
-  Label3 = makeLabel(this, "Label3", QStringLiteral("C="), 8, 192);
-  Edit1 = new QLineEdit(this);
-  Edit2 = new QLineEdit(this);
-  Edit3 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit3->setObjectName(QStringLiteral("Edit3"));
-  Edit1->setGeometry(24, 112, 33, 21);
-  Edit2->setGeometry(24, 152, 33, 21);
-  Edit3->setGeometry(24, 192, 33, 21);
-  Label3->setEnabled(false);
-  Edit3->setEnabled(false);
+  label1_ = makeLabel(this, "Label1", QStringLiteral("A="), 8, 112);
+  label2_ = makeLabel(this, "Label2", QStringLiteral("B="), 8, 152);
+  label3_ = makeLabel(this, "Label3", QStringLiteral("C="), 8, 192);
+  edit1_ = new QLineEdit(this);
+  edit2_ = new QLineEdit(this);
+  edit3_ = new QLineEdit(this);
+  edit1_->setObjectName(QStringLiteral("Edit1"));
+  edit2_->setObjectName(QStringLiteral("Edit2"));
+  edit3_->setObjectName(QStringLiteral("Edit3"));
+  edit1_->setGeometry(24, 112, 33, 21);
+  edit2_->setGeometry(24, 152, 33, 21);
+  edit3_->setGeometry(24, 192, 33, 21);
+  label3_->setEnabled(false);
+  edit3_->setEnabled(false);
   // Each field is tied to its label, and both are named in words: "A="
   // read aloud is no word.
-  for (auto [label, edit, name] : {std::tuple{Label1, Edit1, "A együttható"}, {Label2, Edit2, "B együttható"},
-                                   {Label3, Edit3, "C együttható"}}) {
+  for (auto [label, edit, name] : {std::tuple{label1_, edit1_, "A együttható"}, {label2_, edit2_, "B együttható"},
+                                   {label3_, edit3_, "C együttható"}}) {
     label->setBuddy(edit);
     label->setAccessibleName(QString::fromUtf8(name));
     edit->setAccessibleName(QString::fromUtf8(name));
@@ -233,84 +233,84 @@ void MainWindow::createControls() {
             [this, f](const QString& text) { cmd_.fieldEdited(f, text.toStdString()); });
 
   // Numbering, the pan cross, the zoom button and its label.
-  Button11 = makeButton(this, "Button11", QStringLiteral("123"), {88, 104, 25, 25}, QStringLiteral("Tengelyek számozása"));
-  Button2 = makeButton(this, "Button2", QStringLiteral("/\\"), {88, 136, 17, 17}, QStringLiteral("Fel"));
-  Button6 = makeButton(this, "Button6", QStringLiteral("<"), {72, 152, 17, 17}, QStringLiteral("Balra"));
-  Button8 = makeButton(this, "Button8", QString::fromUtf8(kCentre), {88, 152, 17, 17}, QStringLiteral("Középre"));
-  Button5 = makeButton(this, "Button5", QStringLiteral(">"), {104, 152, 17, 17}, QStringLiteral("Jobbra"));
-  Button7 = makeButton(this, "Button7", QStringLiteral("\\/"), {88, 168, 17, 17}, QStringLiteral("Le"));
-  panHold_ = new PanButtonHold({Button2, Button6, Button5, Button7},
+  button11_ = makeButton(this, "Button11", QStringLiteral("123"), {88, 104, 25, 25}, QStringLiteral("Tengelyek számozása"));
+  button2_ = makeButton(this, "Button2", QStringLiteral("/\\"), {88, 136, 17, 17}, QStringLiteral("Fel"));
+  button6_ = makeButton(this, "Button6", QStringLiteral("<"), {72, 152, 17, 17}, QStringLiteral("Balra"));
+  button8_ = makeButton(this, "Button8", QString::fromUtf8(kCentre), {88, 152, 17, 17}, QStringLiteral("Középre"));
+  button5_ = makeButton(this, "Button5", QStringLiteral(">"), {104, 152, 17, 17}, QStringLiteral("Jobbra"));
+  button7_ = makeButton(this, "Button7", QStringLiteral("\\/"), {88, 168, 17, 17}, QStringLiteral("Le"));
+  panHold_ = new PanButtonHold({button2_, button6_, button5_, button7_},
                                [this](QObject* button, bool down) { panButtonDown(button, down); }, this);
-  BitBtn2 = makeButton(this, "BitBtn2", QString(), {88, 192, 25, 25}, QStringLiteral("Nagyítás"));
-  BitBtn2->setIcon(magnifierIcon());
-  BitBtn2->setIconSize(QSize(16, 16));
-  Label5 = makeLabel(this, "Label5", QStringLiteral("1x"), 72, 200);
+  bitBtn2_ = makeButton(this, "BitBtn2", QString(), {88, 192, 25, 25}, QStringLiteral("Nagyítás"));
+  bitBtn2_->setIcon(magnifierIcon());
+  bitBtn2_->setIconSize(QSize(16, 16));
+  label5_ = makeLabel(this, "Label5", QStringLiteral("1x"), 72, 200);
   // The buttons that show glyphs or digits are read out by their hints.
-  for (QPushButton* b : {Button11, Button2, Button6, Button8, Button5, Button7, BitBtn2})
+  for (QPushButton* b : {button11_, button2_, button6_, button8_, button5_, button7_, bitBtn2_})
     b->setAccessibleName(b->statusTip());
   // The zoom label is heard by its value ("2x"), as the read-out below.
-  Label5->setAccessibleDescription(QStringLiteral("Nagyítás"));
+  label5_->setAccessibleDescription(QStringLiteral("Nagyítás"));
 
   // The coordinate read-out.
-  Label9 = makeLabel(this, "Label9", QStringLiteral("Koordináták:"), 16, 216);
-  Label4 = makeLabel(this, "Label4", QStringLiteral("X:"), 16, 232);
-  Label7 = makeLabel(this, "Label7", QString(), 30, 232);
-  Label6 = makeLabel(this, "Label6", QStringLiteral("Y:"), 64, 232);
-  Label8 = makeLabel(this, "Label8", QString(), 78, 232);
+  label9_ = makeLabel(this, "Label9", QStringLiteral("Koordináták:"), 16, 216);
+  label4_ = makeLabel(this, "Label4", QStringLiteral("X:"), 16, 232);
+  label7_ = makeLabel(this, "Label7", QString(), 30, 232);
+  label6_ = makeLabel(this, "Label6", QStringLiteral("Y:"), 64, 232);
+  label8_ = makeLabel(this, "Label8", QString(), 78, 232);
   // The values are heard as their texts ("10.00"), each tied to its caption.
-  Label4->setBuddy(Label7);
-  Label6->setBuddy(Label8);
+  label4_->setBuddy(label7_);
+  label6_->setBuddy(label8_);
 
   // The plot command and the clearing commands.
-  Button1 = makeButton(this, "Button1", QStringLiteral("M&utasd a függvényt!"), {8, 248, 105, 41},
+  button1_ = makeButton(this, "Button1", QStringLiteral("M&utasd a függvényt!"), {8, 248, 105, 41},
                        QStringLiteral("Megmutatja a függvényt"));
-  Button9 = makeButton(this, "Button9", QStringLiteral("Utolsó fv törlése"), {8, 296, 105, 25},
+  button9_ = makeButton(this, "Button9", QStringLiteral("Utolsó fv törlése"), {8, 296, 105, 25},
                        QStringLiteral("Törli az utolsó függvényt"));
-  Button9->setEnabled(false);
-  Button4 = makeButton(this, "Button4", QStringLiteral("Függvény(ek) &törlése"), {8, 328, 105, 25},
+  button9_->setEnabled(false);
+  button4_ = makeButton(this, "Button4", QStringLiteral("Függvény(ek) &törlése"), {8, 328, 105, 25},
                        QStringLiteral("Nem törli a beviteli mezőket"));
-  Button3 = makeButton(this, "Button3", QStringLiteral("Min&dent töröl"), {8, 360, 105, 25},
+  button3_ = makeButton(this, "Button3", QStringLiteral("Min&dent töröl"), {8, 360, 105, 25},
                        QStringLiteral("Törli a beviteli mezőket és a függvényt is"));
 
   // The picture.
-  Image1 = new graf::ui::PictureWidget(cmd_.picture(), this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(PictureLeft, PictureTop);
+  image1_ = new graf::ui::PictureWidget(cmd_.picture(), this);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->move(kPictureLeft, kPictureTop);
   // The picture lies beneath the buttons: the right pan button overlaps its
   // first column.
-  Image1->lower();
-  Image1->setAccessibleName(QStringLiteral("A függvények képe"));
-  Image1->setDescriber([this] { return QString::fromStdString(graf::PictureDescription(cmd_.state())); });
-  connect(Image1, &graf::ui::PictureWidget::mouseMoved, this, &MainWindow::Image1MouseMove);
-  connect(Image1, &graf::ui::PictureWidget::clicked, this, &MainWindow::Image1Click);
+  image1_->lower();
+  image1_->setAccessibleName(QStringLiteral("A függvények képe"));
+  image1_->setDescriber([this] { return QString::fromStdString(graf::pictureDescription(cmd_.state())); });
+  connect(image1_, &graf::ui::PictureWidget::mouseMoved, this, &MainWindow::image1MouseMove);
+  connect(image1_, &graf::ui::PictureWidget::clicked, this, &MainWindow::image1Click);
 
   // The wheel direction switch and the close button.
-  Button10 = makeButton(this, "Button10", QString::fromUtf8(kWheelVertical), {304, 360, 41, 25},
+  button10_ = makeButton(this, "Button10", QString::fromUtf8(kWheelVertical), {304, 360, 41, 25},
                         QStringLiteral("Görgetés iránya"));
-  QFont arrows = Button10->font();
+  QFont arrows = button10_->font();
   arrows.setBold(true);
   arrows.setPixelSize(16);
-  Button10->setFont(arrows);
-  Button10->setAccessibleName(Button10->statusTip());
-  BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Bezár"), {448, 360, 65, 25},
+  button10_->setFont(arrows);
+  button10_->setAccessibleName(button10_->statusTip());
+  bitBtn1_ = makeButton(this, "BitBtn1", QStringLiteral("&Bezár"), {448, 360, 65, 25},
                        QStringLiteral("Kilép a programból"));
   // Its B stays underlined, but Alt+B belongs to the menu "&Beállítások":
   // the main menu's access keys come before those of the controls.
-  BitBtn1->setShortcut(QKeySequence());
+  bitBtn1_->setShortcut(QKeySequence());
 
   // The status bar: a real status bar (screen readers announce it as one)
   // with three sunken panels side by side, not interactive. The panels keep
   // their fixed places rather than the status bar's own spacing; the last one
   // runs to the right edge of the bar.
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
-  StatusBar1->setGeometry(0, 388, ClientWidth, 19);
-  StatusBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  statusBar1_ = new QStatusBar(this);
+  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar1_->setSizeGripEnabled(false);
+  statusBar1_->setGeometry(0, 388, kClientWidth, 19);
+  statusBar1_->setAttribute(Qt::WA_TransparentForMouseEvents);
   const int widths[2] = {kHintPanelWidth, 120};
   int left = 0;
   for (int i = 0; i < 3; ++i) {
-    panels_[i] = new QLabel(StatusBar1);
+    panels_[i] = new QLabel(statusBar1_);
     panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panels_[i]->setIndent(2);
@@ -318,44 +318,44 @@ void MainWindow::createControls() {
     if (i < 2) left += widths[i];
   }
   placeLastPanel();
-  StatusBar1->installEventFilter(this);
+  statusBar1_->installEventFilter(this);
 
   // The repeat timer of the pan buttons.
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(50);
-  connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-  Timer1->start();
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(50);
+  connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Timer);
+  timer1_->start();
 
   // The context menu.
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  QAction* sugo1 = PopupMenu1->addAction(QStringLiteral("Súgó"));
+  popupMenu1_ = new QMenu(this);
+  popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+  QAction* sugo1 = popupMenu1_->addAction(QStringLiteral("Súgó"));
   sugo1->setObjectName(QStringLiteral("Sugo1"));
-  connect(sugo1, &QAction::triggered, this, &MainWindow::Sugo1Click);
+  connect(sugo1, &QAction::triggered, this, &MainWindow::sugo1Click);
 
-  connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
-  connect(Button3, &QPushButton::clicked, this, &MainWindow::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &MainWindow::Button4Click);
-  connect(Button9, &QPushButton::clicked, this, &MainWindow::Button9Click);
-  connect(Button11, &QPushButton::clicked, this, &MainWindow::Button11Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
-  connect(Button8, &QPushButton::clicked, this, &MainWindow::Button8Click);
-  connect(Button10, &QPushButton::clicked, this, &MainWindow::Button10Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
+  connect(button1_, &QPushButton::clicked, this, &MainWindow::button1Click);
+  connect(button3_, &QPushButton::clicked, this, &MainWindow::button3Click);
+  connect(button4_, &QPushButton::clicked, this, &MainWindow::button4Click);
+  connect(button9_, &QPushButton::clicked, this, &MainWindow::button9Click);
+  connect(button11_, &QPushButton::clicked, this, &MainWindow::button11Click);
+  connect(bitBtn2_, &QPushButton::clicked, this, &MainWindow::bitBtn2Click);
+  connect(button8_, &QPushButton::clicked, this, &MainWindow::button8Click);
+  connect(button10_, &QPushButton::clicked, this, &MainWindow::button10Click);
+  connect(bitBtn1_, &QPushButton::clicked, this, &MainWindow::bitBtn1Click);
 
   // Tab order: the kind options, the fields, then the plot button.
-  QWidget* order[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit1,   Edit2,   Edit3,
-                      Button1,      Button9,      Button4,      Button3,      Button11, Button2, Button6,
-                      Button8,      Button5,      Button7,      BitBtn2,      Button10, BitBtn1};
+  QWidget* order[] = {radioButton1_, radioButton2_, radioButton3_, radioButton4_, edit1_,   edit2_,   edit3_,
+                      button1_,      button9_,      button4_,      button3_,      button11_, button2_, button6_,
+                      button8_,      button5_,      button7_,      bitBtn2_,      button10_, bitBtn1_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   // The picture takes the focus last, so that a screen reader reads its
   // description.
-  Image1->setFocusPolicy(Qt::TabFocus);
-  setTabOrder(BitBtn1, Image1);
+  image1_->setFocusPolicy(Qt::TabFocus);
+  setTabOrder(bitBtn1_, image1_);
 
   // Results that appear away from the focus are announced.
-  Announcer1 = new graf::ui::Announcer(this);
+  announcer1_ = new graf::ui::Announcer(this);
 }
 
 void MainWindow::createActions() {
@@ -368,35 +368,35 @@ void MainWindow::createActions() {
     QKeySequence shortcut;
     void (MainWindow::*execute)();
   } actions[] = {
-      {Fvkepment, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése", "Elmenti a függvény(ek) képét bitképként",
-       QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::FvkepmentExecute},
-      {Toltment, "Toltment", "Fájl", "Függvény(ek) mentése/töltése", "Elmentett függvény(ek) betöltése és újak mentése",
-       QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::ToltmentExecute},
-      {Kilep, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
-       &MainWindow::KilepExecute},
-      {Abrazol, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
-       &MainWindow::AbrazolExecute},
-      {Torol2, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
-       &MainWindow::Torol2Execute},
-      {Utfvtorles, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
-       QKeySequence(Qt::Key_F7), &MainWindow::UtfvtorlesExecute},
-      {Mindtor, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
-       QKeySequence(Qt::Key_F8), &MainWindow::MindtorExecute},
-      {elsofoku, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
+      {fvkepment_, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése", "Elmenti a függvény(ek) képét bitképként",
+       QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::fvkepmentExecute},
+      {toltment_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése", "Elmentett függvény(ek) betöltése és újak mentése",
+       QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::toltmentExecute},
+      {kilep_, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
+       &MainWindow::kilepExecute},
+      {abrazol_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
+       &MainWindow::abrazolExecute},
+      {torol2_, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
+       &MainWindow::torol2Execute},
+      {utfvtorles_, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
+       QKeySequence(Qt::Key_F7), &MainWindow::utfvtorlesExecute},
+      {mindtor_, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
+       QKeySequence(Qt::Key_F8), &MainWindow::mindtorExecute},
+      {elsofoku_, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_1), &MainWindow::elsofokuExecute},
-      {masodfoku, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
+      {masodfoku_, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_2), &MainWindow::masodfokuExecute},
-      {masodfoku2, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
+      {masodfoku2_, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::masodfoku2Execute},
-      {abszolutertekes, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
+      {abszolutertekes_, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::abszolutertekesExecute},
-      {Konfig, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
-       QKeySequence(Qt::Key_F2), &MainWindow::KonfigExecute},
-      {Fvmutat, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
-       &MainWindow::FvmutatExecute},
-      {Sugo, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
-       &MainWindow::SugoExecute},
-      {Nevjegy, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::NevjegyExecute},
+      {konfig_, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
+       QKeySequence(Qt::Key_F2), &MainWindow::konfigExecute},
+      {fvmutat_, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
+       &MainWindow::fvmutatExecute},
+      {sugo_, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
+       &MainWindow::sugoExecute},
+      {nevjegy_, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::nevjegyExecute},
   };
   for (const auto& a : actions) {
     a.action = new QAction(QString::fromUtf8(a.caption), this);
@@ -410,8 +410,8 @@ void MainWindow::createActions() {
     connect(a.action, &QAction::triggered, this, a.execute);
     addAction(a.action);
   }
-  Utfvtorles->setEnabled(false);
-  Fvmutat->setCheckable(true);
+  utfvtorles_->setEnabled(false);
+  fvmutat_->setCheckable(true);
 }
 
 void MainWindow::createMenu() {
@@ -419,29 +419,29 @@ void MainWindow::createMenu() {
     action->setText(QString::fromUtf8(caption));
     menu->addAction(action);
   };
-  QMenu* file = ActionMainMenuBar1->addMenu(QStringLiteral("&Fájl"));
-  item(file, Fvkepment, "Függvény(ek) ké&pének mentése");
-  item(file, Toltment, "&Függvény(ek) mentése/töltése");
-  item(file, Kilep, "&Kilép");
+  QMenu* file = actionMainMenuBar1_->addMenu(QStringLiteral("&Fájl"));
+  item(file, fvkepment_, "Függvény(ek) ké&pének mentése");
+  item(file, toltment_, "&Függvény(ek) mentése/töltése");
+  item(file, kilep_, "&Kilép");
 
-  QMenu* function = ActionMainMenuBar1->addMenu(QStringLiteral("Fü&ggvény"));
+  QMenu* function = actionMainMenuBar1_->addMenu(QStringLiteral("Fü&ggvény"));
   QMenu* choose = function->addMenu(QStringLiteral("&Függvény kiválasztása"));
-  item(choose, elsofoku, "&Elsőfokú");
-  item(choose, masodfoku, "&Másodfokú");
-  item(choose, masodfoku2, "Má&sodfokú 2");
-  item(choose, abszolutertekes, "&Abszolútértékes");
-  item(function, Abrazol, "Á&brázol");
-  item(function, Torol2, "&Töröl");
-  item(function, Utfvtorles, "&Utolsó fv törlése");
-  item(function, Mindtor, "&Mindent töröl");
+  item(choose, elsofoku_, "&Elsőfokú");
+  item(choose, masodfoku_, "&Másodfokú");
+  item(choose, masodfoku2_, "Má&sodfokú 2");
+  item(choose, abszolutertekes_, "&Abszolútértékes");
+  item(function, abrazol_, "Á&brázol");
+  item(function, torol2_, "&Töröl");
+  item(function, utfvtorles_, "&Utolsó fv törlése");
+  item(function, mindtor_, "&Mindent töröl");
 
-  QMenu* settings = ActionMainMenuBar1->addMenu(QStringLiteral("&Beállítások"));
-  item(settings, Konfig, "P&rogram konfigurálása");
-  item(settings, Fvmutat, "&Függvényablak mutatása");
+  QMenu* settings = actionMainMenuBar1_->addMenu(QStringLiteral("&Beállítások"));
+  item(settings, konfig_, "P&rogram konfigurálása");
+  item(settings, fvmutat_, "&Függvényablak mutatása");
 
-  QMenu* help = ActionMainMenuBar1->addMenu(QStringLiteral("&Súgó"));
-  item(help, Sugo, "Súgó");
-  item(help, Nevjegy, "Névjegy");
+  QMenu* help = actionMainMenuBar1_->addMenu(QStringLiteral("&Súgó"));
+  item(help, sugo_, "Súgó");
+  item(help, nevjegy_, "Névjegy");
 
   // Every menu of the window, the context menu too, for the hints of its
   // disabled items.
@@ -453,7 +453,7 @@ void MainWindow::createMenu() {
 // moves along between them.
 void MainWindow::placeLastPanel() {
   const int countWidth = panels_[1]->width();
-  const int room = StatusBar1->width() - panels_[0]->x() - countWidth;
+  const int room = statusBar1_->width() - panels_[0]->x() - countWidth;
   const int needed = panels_[2]->text().isEmpty() ? 0 : panels_[2]->sizeHint().width();
   const int hintWidth = std::clamp(room - needed, 0, kHintPanelWidth);
   panels_[0]->resize(hintWidth, panels_[0]->height());
@@ -476,7 +476,7 @@ void MainWindow::setStatusPanelText(int index, const QString& text) {
 }
 
 graf::ui::Swatch* MainWindow::swatch(graf::Kind kind) const {
-  graf::ui::Swatch* const swatches[] = {Shape2, Shape3, Shape4, Shape5};
+  graf::ui::Swatch* const swatches[] = {shape2_, shape3_, shape4_, shape5_};
   return swatches[graf::kindNumber(kind) - 1];
 }
 
@@ -498,38 +498,38 @@ QAction* MainWindow::action(const QString& name) const { return findChild<QActio
 
 QLineEdit* MainWindow::field(graf::Field f) const {
   switch (f) {
-    case graf::Field::A: return Edit1;
-    case graf::Field::B: return Edit2;
-    case graf::Field::C: return Edit3;
+    case graf::Field::A: return edit1_;
+    case graf::Field::B: return edit2_;
+    case graf::Field::C: return edit3_;
   }
-  return Edit1;
+  return edit1_;
 }
 
 graf::FieldTexts MainWindow::fieldTexts() const {
-  return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString()};
+  return {edit1_->text().toStdString(), edit2_->text().toStdString(), edit3_->text().toStdString()};
 }
 
 void MainWindow::plot() { cmd_.plotCommand(fieldTexts(), selectedKind()); }
 
 void MainWindow::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
-  const QString zoomBefore = Label5->text();
+  const QString zoomBefore = label5_->text();
   for (graf::Field f : {graf::Field::A, graf::Field::B, graf::Field::C})
     if (parts & graf::shownFieldPart(f)) setFieldText(f, s.field(f));
-  if (parts & graf::kShownKind) selectKind(s.kind);
-  if (parts & graf::kShownCEnabled) setCFieldEnabled(s.cEnabled);
-  if (parts & graf::kShownCaption) setCaption(s.caption);
-  if (parts & graf::kShownCount) setCountPanel(s.countText);
-  if (parts & graf::kShownDeleteLast) setDeleteLastEnabled(s.deleteLastEnabled);
-  if (parts & graf::kShownReadout) setReadout(s.readoutX, s.readoutY);
-  if (parts & graf::kShownZoom) setZoomLabel(s.zoomText);
-  if (parts & graf::kShownCursor) setPictureCursor(s.cursor);
-  if (parts & graf::kShownWheel) setWheelDirectionVertical(s.wheelVertical);
-  if (parts & graf::kShownRepeat) setRepeatInterval(s.repeatInterval);
-  if (parts & graf::kShownPicture) pictureChanged();
+  if (parts & graf::KShownKind) selectKind(s.kind);
+  if (parts & graf::KShownCEnabled) setCFieldEnabled(s.cEnabled);
+  if (parts & graf::KShownCaption) setCaption(s.caption);
+  if (parts & graf::KShownCount) setCountPanel(s.countText);
+  if (parts & graf::KShownDeleteLast) setDeleteLastEnabled(s.deleteLastEnabled);
+  if (parts & graf::KShownReadout) setReadout(s.readoutX, s.readoutY);
+  if (parts & graf::KShownZoom) setZoomLabel(s.zoomText);
+  if (parts & graf::KShownCursor) setPictureCursor(s.cursor);
+  if (parts & graf::KShownWheel) setWheelDirectionVertical(s.wheelVertical);
+  if (parts & graf::KShownRepeat) setRepeatInterval(s.repeatInterval);
+  if (parts & graf::KShownPicture) pictureChanged();
   // The result of a plot, a load, a deletion or a clearing (each of them
   // shows the count anew), and a new zoom, are told to a screen reader.
-  if (parts & graf::kShownCount) announce(s.caption + ". " + s.countText);
-  if ((parts & graf::kShownZoom) && Label5->text() != zoomBefore) announce("Nagyítás: " + s.zoomText);
+  if (parts & graf::KShownCount) announce(s.caption + ". " + s.countText);
+  if ((parts & graf::KShownZoom) && label5_->text() != zoomBefore) announce("Nagyítás: " + s.zoomText);
 }
 
 // Said once the command has run to its end, and only to the window in front:
@@ -543,7 +543,7 @@ void MainWindow::announce(const std::string& words) {
 
 void MainWindow::sayPendingAnnouncement() {
   if (pendingAnnouncement_.isEmpty() || !isActiveWindow()) return;
-  Announcer1->announce(std::exchange(pendingAnnouncement_, QString()));
+  announcer1_->announce(std::exchange(pendingAnnouncement_, QString()));
 }
 
 // A text the program puts into a field is shown from its start: the field is
@@ -566,8 +566,8 @@ void MainWindow::selectKind(graf::Kind kind) {
 }
 
 void MainWindow::setCFieldEnabled(bool enabled) {
-  Edit3->setEnabled(enabled);
-  Label3->setEnabled(enabled);
+  edit3_->setEnabled(enabled);
+  label3_->setEnabled(enabled);
 }
 
 void MainWindow::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
@@ -575,77 +575,77 @@ void MainWindow::setCaption(const std::string& text) { setWindowTitle(QString::f
 void MainWindow::setCountPanel(const std::string& text) { setStatusPanelText(1, QString::fromStdString(text)); }
 
 void MainWindow::setDeleteLastEnabled(bool enabled) {
-  Button9->setEnabled(enabled);
-  Utfvtorles->setEnabled(enabled);
+  button9_->setEnabled(enabled);
+  utfvtorles_->setEnabled(enabled);
 }
 
 void MainWindow::setReadout(const std::string& x, const std::string& y) {
-  Label7->setText(QString::fromStdString(x));
-  Label7->adjustSize();
-  Label8->setText(QString::fromStdString(y));
-  Label8->adjustSize();
+  label7_->setText(QString::fromStdString(x));
+  label7_->adjustSize();
+  label8_->setText(QString::fromStdString(y));
+  label8_->adjustSize();
 }
 
 void MainWindow::setZoomLabel(const std::string& text) {
-  Label5->setText(QString::fromStdString(text));
-  Label5->adjustSize();
+  label5_->setText(QString::fromStdString(text));
+  label5_->adjustSize();
 }
 
 void MainWindow::setPictureCursor(graf::PictureCursor c) {
-  Image1->setCursor(c == graf::PictureCursor::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
+  image1_->setCursor(c == graf::PictureCursor::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void MainWindow::setWheelDirectionVertical(bool vertical) {
-  Button10->setText(QString::fromUtf8(vertical ? kWheelVertical : kWheelHorizontal));
+  button10_->setText(QString::fromUtf8(vertical ? kWheelVertical : kWheelHorizontal));
 }
 
-void MainWindow::setRepeatInterval(int ms) { Timer1->setInterval(ms); }
+void MainWindow::setRepeatInterval(int ms) { timer1_->setInterval(ms); }
 
-void MainWindow::pictureChanged() { Image1->pictureChanged(); }
+void MainWindow::pictureChanged() { image1_->pictureChanged(); }
 
 // --- Reactions ---
 
-void MainWindow::RadioButton1Click() { cmd_.kindOption(graf::Kind::Linear); }
-void MainWindow::RadioButton2Click() { cmd_.kindOption(graf::Kind::Quadratic); }
-void MainWindow::RadioButton3Click() { cmd_.kindOption(graf::Kind::Quadratic2); }
-void MainWindow::RadioButton4Click() { cmd_.kindOption(graf::Kind::AbsoluteValue); }
+void MainWindow::radioButton1Click() { cmd_.kindOption(graf::Kind::Linear); }
+void MainWindow::radioButton2Click() { cmd_.kindOption(graf::Kind::Quadratic); }
+void MainWindow::radioButton3Click() { cmd_.kindOption(graf::Kind::Quadratic2); }
+void MainWindow::radioButton4Click() { cmd_.kindOption(graf::Kind::AbsoluteValue); }
 
-void MainWindow::Button1Click() { plot(); }
-void MainWindow::Button3Click() { cmd_.clearAll(); }
-void MainWindow::Button4Click() { cmd_.clearFunctions(); }
-void MainWindow::Button9Click() { cmd_.deleteLastFunction(); }
-void MainWindow::Button11Click() { cmd_.numberAxes(); }
-void MainWindow::BitBtn2Click() { cmd_.zoomStep(); }
-void MainWindow::Button8Click() { cmd_.centre(); }
-void MainWindow::Button10Click() { cmd_.directionSwitch(); }
-void MainWindow::BitBtn1Click() { close(); }
+void MainWindow::button1Click() { plot(); }
+void MainWindow::button3Click() { cmd_.clearAll(); }
+void MainWindow::button4Click() { cmd_.clearFunctions(); }
+void MainWindow::button9Click() { cmd_.deleteLastFunction(); }
+void MainWindow::button11Click() { cmd_.numberAxes(); }
+void MainWindow::bitBtn2Click() { cmd_.zoomStep(); }
+void MainWindow::button8Click() { cmd_.centre(); }
+void MainWindow::button10Click() { cmd_.directionSwitch(); }
+void MainWindow::bitBtn1Click() { close(); }
 
-void MainWindow::Button2MouseDown() { cmd_.setPanHeld(graf::PanDirection::Up, true); }
-void MainWindow::Button2MouseUp() { cmd_.setPanHeld(graf::PanDirection::Up, false); }
-void MainWindow::Button7MouseDown() { cmd_.setPanHeld(graf::PanDirection::Down, true); }
-void MainWindow::Button7MouseUp() { cmd_.setPanHeld(graf::PanDirection::Down, false); }
-void MainWindow::Button6MouseDown() { cmd_.setPanHeld(graf::PanDirection::Left, true); }
-void MainWindow::Button6MouseUp() { cmd_.setPanHeld(graf::PanDirection::Left, false); }
-void MainWindow::Button5MouseDown() { cmd_.setPanHeld(graf::PanDirection::Right, true); }
-void MainWindow::Button5MouseUp() { cmd_.setPanHeld(graf::PanDirection::Right, false); }
+void MainWindow::button2MouseDown() { cmd_.setPanHeld(graf::PanDirection::Up, true); }
+void MainWindow::button2MouseUp() { cmd_.setPanHeld(graf::PanDirection::Up, false); }
+void MainWindow::button7MouseDown() { cmd_.setPanHeld(graf::PanDirection::Down, true); }
+void MainWindow::button7MouseUp() { cmd_.setPanHeld(graf::PanDirection::Down, false); }
+void MainWindow::button6MouseDown() { cmd_.setPanHeld(graf::PanDirection::Left, true); }
+void MainWindow::button6MouseUp() { cmd_.setPanHeld(graf::PanDirection::Left, false); }
+void MainWindow::button5MouseDown() { cmd_.setPanHeld(graf::PanDirection::Right, true); }
+void MainWindow::button5MouseUp() { cmd_.setPanHeld(graf::PanDirection::Right, false); }
 
-void MainWindow::Timer1Timer() { cmd_.repeatTick(); }
+void MainWindow::timer1Timer() { cmd_.repeatTick(); }
 
-void MainWindow::Image1MouseMove(int x, int y) { cmd_.mouseMove(x, y); }
-void MainWindow::Image1Click() { cmd_.pictureClick(); }
+void MainWindow::image1MouseMove(int x, int y) { cmd_.mouseMove(x, y); }
+void MainWindow::image1Click() { cmd_.pictureClick(); }
 
-void MainWindow::FormMouseWheel(bool up, graf::WheelModifiers modifiers) { cmd_.wheelTurn(up, modifiers); }
+void MainWindow::formMouseWheel(bool up, graf::WheelModifiers modifiers) { cmd_.wheelTurn(up, modifiers); }
 
-void MainWindow::DisplayHint(const QString& hint) { setStatusPanelText(0, hint); }
+void MainWindow::displayHint(const QString& hint) { setStatusPanelText(0, hint); }
 
-void MainWindow::Sugo1Click() {
-  emit helpRequested(cmd_.state().table.FunctionCount == 0 ? QStringLiteral("Függvény ábrázolása")
+void MainWindow::sugo1Click() {
+  emit helpRequested(cmd_.state().table.functionCount == 0 ? QStringLiteral("Függvény ábrázolása")
                                                      : QStringLiteral("Függvény törlése"));
 }
 
 // Saving the picture: exactly the 393 × 321 pixels it shows, each as a block
 // of the chosen size, or the same picture as a drawing (savePictureAs).
-void MainWindow::FvkepmentExecute() {
+void MainWindow::fvkepmentExecute() {
   const graf::ui::PictureChoice choice = askPictureFileName ? askPictureFileName() : graf::ui::askPictureFile(this);
   if (choice.path.isEmpty()) return;
   std::optional<graf::PictureDrawing> drawing;
@@ -658,33 +658,33 @@ void MainWindow::FvkepmentExecute() {
 
 // The save/load, settings and help windows lock the main window while they
 // are shown (graf::ui::WindowLock).
-void MainWindow::ToltmentExecute() { emit saveLoadRequested(); }
-void MainWindow::KilepExecute() { close(); }
+void MainWindow::toltmentExecute() { emit saveLoadRequested(); }
+void MainWindow::kilepExecute() { close(); }
 
 // The menu's "clicks": they run the button's reaction even while the button
 // is disabled.
-void MainWindow::AbrazolExecute() { Button1Click(); }
-void MainWindow::Torol2Execute() { Button4Click(); }
-void MainWindow::UtfvtorlesExecute() { Button9Click(); }
-void MainWindow::MindtorExecute() { Button3Click(); }
+void MainWindow::abrazolExecute() { button1Click(); }
+void MainWindow::torol2Execute() { button4Click(); }
+void MainWindow::utfvtorlesExecute() { button9Click(); }
+void MainWindow::mindtorExecute() { button3Click(); }
 
-void MainWindow::elsofokuExecute() { RadioButton1->setChecked(true); }
-void MainWindow::masodfokuExecute() { RadioButton2->setChecked(true); }
-void MainWindow::masodfoku2Execute() { RadioButton3->setChecked(true); }
-void MainWindow::abszolutertekesExecute() { RadioButton4->setChecked(true); }
+void MainWindow::elsofokuExecute() { radioButton1_->setChecked(true); }
+void MainWindow::masodfokuExecute() { radioButton2_->setChecked(true); }
+void MainWindow::masodfoku2Execute() { radioButton3_->setChecked(true); }
+void MainWindow::abszolutertekesExecute() { radioButton4_->setChecked(true); }
 
-void MainWindow::KonfigExecute() { emit settingsRequested(); }
+void MainWindow::konfigExecute() { emit settingsRequested(); }
 
-void MainWindow::setFunctionListChecked(bool checked) { Fvmutat->setChecked(checked); }
+void MainWindow::setFunctionListChecked(bool checked) { fvmutat_->setChecked(checked); }
 
-void MainWindow::FvmutatExecute() {
-  Fvmutat->setChecked(true);
+void MainWindow::fvmutatExecute() {
+  fvmutat_->setChecked(true);
   emit functionListRequested();
 }
 
-void MainWindow::SugoExecute() { emit helpWindowRequested(); }
+void MainWindow::sugoExecute() { emit helpWindowRequested(); }
 
-void MainWindow::NevjegyExecute() {
+void MainWindow::nevjegyExecute() {
   cmd_.showMessage(graf::MessageType::Information,
                    "Grafolin\n5.2-es verzió\nKészült: 2006. július - november");
 }
@@ -698,7 +698,7 @@ bool MainWindow::event(QEvent* event) {
     QString hint = static_cast<QStatusTipEvent*>(event)->tip();
     // Moving from an item onto a disabled one, Qt takes the item's hint away.
     if (hint.isEmpty() && disabledItemUnderMouse_) hint = disabledItemUnderMouse_->statusTip();
-    DisplayHint(hint);
+    displayHint(hint);
     return true;
   }
   if (event->type() == QEvent::ToolTip) return true;
@@ -720,15 +720,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) disabledItemUnderMouse_ = nullptr;
     return false;
   }
-  if (event->type() == QEvent::Resize && watched == StatusBar1) placeLastPanel();
+  if (event->type() == QEvent::Resize && watched == statusBar1_) placeLastPanel();
   return false;
 }
 
 void MainWindow::panButtonDown(QObject* watched, bool down) {
-  if (watched == Button2) down ? Button2MouseDown() : Button2MouseUp();
-  else if (watched == Button7) down ? Button7MouseDown() : Button7MouseUp();
-  else if (watched == Button6) down ? Button6MouseDown() : Button6MouseUp();
-  else if (watched == Button5) down ? Button5MouseDown() : Button5MouseUp();
+  if (watched == button2_) down ? button2MouseDown() : button2MouseUp();
+  else if (watched == button7_) down ? button7MouseDown() : button7MouseUp();
+  else if (watched == button6_) down ? button6MouseDown() : button6MouseUp();
+  else if (watched == button5_) down ? button5MouseDown() : button5MouseUp();
 }
 
 // Every notch of the wheel over the window or any of its controls turns into
@@ -745,7 +745,7 @@ bool MainWindow::wheelOverWindow(QObject* watched, QEvent* event) {
   modifiers.alt = keys.testFlag(Qt::AltModifier);
   modifiers.mouseButton = wheel->buttons() != Qt::NoButton;
   const int notches = wheelNotches_.turn(wheel->angleDelta().y(), wheel->angleDelta().x(), modifiers.alt);
-  for (int i = 0; i < std::abs(notches); ++i) FormMouseWheel(notches > 0, modifiers);
+  for (int i = 0; i < std::abs(notches); ++i) formMouseWheel(notches > 0, modifiers);
   return true;
 }
 
@@ -754,7 +754,7 @@ bool MainWindow::wheelOverWindow(QObject* watched, QEvent* event) {
 void MainWindow::menuMouseMoved(QMenu* menu, const QPoint& position) {
   QAction* item = menu->actionAt(position);
   disabledItemUnderMouse_ = item && !item->isEnabled() && !item->isSeparator() ? item : nullptr;
-  if (disabledItemUnderMouse_) DisplayHint(disabledItemUnderMouse_->statusTip());
+  if (disabledItemUnderMouse_) displayHint(disabledItemUnderMouse_->statusTip());
 }
 
 // A pop-up (a menu of the menu bar, opened by its access key while a pan
@@ -772,7 +772,7 @@ void MainWindow::popupOpening(QObject* watched) {
 // button, whose release then goes to the menu: the hold ends first.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   cmd_.releasePanButtons();
-  PopupMenu1->popup(event->globalPos());
+  popupMenu1_->popup(event->globalPos());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -34,12 +34,12 @@ class Swatch;
 class MainWindow : public QWidget, public graf::MainWindowListener {
   Q_OBJECT
  public:
-  static constexpr int ClientWidth = 513;
-  static constexpr int ClientHeight = 407;
+  static constexpr int kClientWidth = 513;
+  static constexpr int kClientHeight = 407;
   // Where the picture sits in the client area: picture pixel (x, y) is
   // client pixel (PictureLeft + x, PictureTop + y).
-  static constexpr int PictureLeft = 120;
-  static constexpr int PictureTop = 24;
+  static constexpr int kPictureLeft = 120;
+  static constexpr int kPictureTop = 24;
 
   explicit MainWindow(graf::Commands& cmd, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -56,7 +56,7 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
   QAction* action(const QString& name) const;
   // "Függvényablak mutatása": the function list shown and in front, the
   // action checked.
-  void showFunctionList() { FvmutatExecute(); }
+  void showFunctionList() { fvmutatExecute(); }
   // "Függvényablak mutatása" checked or not, without showing or hiding the
   // list; it follows the list window's visibility.
   void setFunctionListChecked(bool checked);
@@ -103,50 +103,50 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
 
  private slots:
   // The reactions of the controls.
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioButton3Click();
-  void RadioButton4Click();
-  void Button1Click();
-  void Button3Click();
-  void Button4Click();
-  void Button9Click();
-  void Button11Click();
-  void BitBtn2Click();
-  void Button8Click();
-  void Button10Click();
-  void BitBtn1Click();
-  void Button2MouseDown();
-  void Button2MouseUp();
-  void Button7MouseDown();
-  void Button7MouseUp();
-  void Button6MouseDown();
-  void Button6MouseUp();
-  void Button5MouseDown();
-  void Button5MouseUp();
-  void Timer1Timer();
-  void Image1MouseMove(int x, int y);
-  void Image1Click();
-  void FormMouseWheel(bool up, graf::WheelModifiers modifiers);
-  void DisplayHint(const QString& hint);
-  void Sugo1Click();
+  void radioButton1Click();
+  void radioButton2Click();
+  void radioButton3Click();
+  void radioButton4Click();
+  void button1Click();
+  void button3Click();
+  void button4Click();
+  void button9Click();
+  void button11Click();
+  void bitBtn2Click();
+  void button8Click();
+  void button10Click();
+  void bitBtn1Click();
+  void button2MouseDown();
+  void button2MouseUp();
+  void button7MouseDown();
+  void button7MouseUp();
+  void button6MouseDown();
+  void button6MouseUp();
+  void button5MouseDown();
+  void button5MouseUp();
+  void timer1Timer();
+  void image1MouseMove(int x, int y);
+  void image1Click();
+  void formMouseWheel(bool up, graf::WheelModifiers modifiers);
+  void displayHint(const QString& hint);
+  void sugo1Click();
 
   // The reactions of the menu's actions.
-  void FvkepmentExecute();
-  void ToltmentExecute();
-  void KilepExecute();
-  void AbrazolExecute();
-  void Torol2Execute();
-  void UtfvtorlesExecute();
-  void MindtorExecute();
+  void fvkepmentExecute();
+  void toltmentExecute();
+  void kilepExecute();
+  void abrazolExecute();
+  void torol2Execute();
+  void utfvtorlesExecute();
+  void mindtorExecute();
   void elsofokuExecute();
   void masodfokuExecute();
   void masodfoku2Execute();
   void abszolutertekesExecute();
-  void KonfigExecute();
-  void FvmutatExecute();
-  void SugoExecute();
-  void NevjegyExecute();
+  void konfigExecute();
+  void fvmutatExecute();
+  void sugoExecute();
+  void nevjegyExecute();
 
  private:
   // Tells a screen reader what a command did, once it has run.
@@ -188,62 +188,62 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
 
   // The controls, with their captions and what they do. Tests and other
   // windows find them by these names (objectName).
-  QMenuBar* ActionMainMenuBar1;  // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
-  QRadioButton* RadioButton1;    // "&Elsőfokú": first degree, a·x+b; chosen at start
-  QRadioButton* RadioButton2;    // "&Másodfokú": second degree, a·x²+b·x+c
-  QRadioButton* RadioButton3;    // "Másodfokú &2": second degree in vertex form, a·(x−b)²+c
-  QRadioButton* RadioButton4;    // "&Abszolútértékes": absolute value, a·|x−b|+c
-  graf::ui::Swatch* Shape2;      // the colour of first-degree curves, beside its option
-  graf::ui::Swatch* Shape3;      // the colour of second-degree curves
-  graf::ui::Swatch* Shape4;      // the colour of vertex-form curves
-  graf::ui::Swatch* Shape5;      // the colour of absolute-value curves
-  QLabel* Label1;                // "A=", beside field A
-  QLabel* Label2;                // "B=", beside field B
-  QLabel* Label3;                // "C=", beside field C; disabled with it
-  QLineEdit* Edit1;              // coefficient A
-  QLineEdit* Edit2;              // coefficient B
-  QLineEdit* Edit3;              // coefficient C; disabled while first degree is chosen
-  QPushButton* Button11;         // "123": writes numbers along the axes
-  QPushButton* Button2;          // "/\": held, pans the view up
-  QPushButton* Button6;          // "<": held, pans the view left
-  QPushButton* Button8;          // "⌖": centres the view
-  QPushButton* Button5;          // ">": held, pans the view right
-  QPushButton* Button7;          // "\/": held, pans the view down
-  QPushButton* BitBtn2;          // the magnifier: zooms 1x, 2x, 4x, 8x, then 1x again
-  QLabel* Label5;                // the zoom, "1x" at start
-  QLabel* Label9;                // "Koordináták:", over the read-out
-  QLabel* Label4;                // "X:"
-  QLabel* Label7;                // the x of the mouse over the picture, in plot units
-  QLabel* Label6;                // "Y:"
-  QLabel* Label8;                // the y of the mouse over the picture, in plot units
-  QPushButton* Button1;          // "M&utasd a függvényt!": plots the function of the fields
-  QPushButton* Button9;          // "Utolsó fv törlése": deletes the last function; disabled while none is stored
-  QPushButton* Button4;          // "Függvény(ek) &törlése": clears the functions, keeps the fields and the view
-  QPushButton* Button3;          // "Min&dent töröl": clears the functions, the fields and the view
-  graf::ui::PictureWidget* Image1;  // the 393 × 321 picture; mouse moves read out, a click marks a point
-  QPushButton* Button10;         // "⇕" or "⇔": whether the plain wheel pans up and down or left and right
-  QPushButton* BitBtn1;          // "&Bezár": closes the window, which ends the program
-  QStatusBar* StatusBar1;        // the hint, the function count and the processor clock note
-  QTimer* Timer1;                // repeats the step of a held pan button: 50 ms, then 200 ms
-  QMenu* PopupMenu1;             // the context menu: "Súgó" at the topic that fits
-  graf::ui::Announcer* Announcer1;  // tells a screen reader the result of a command, away from the focus
+  QMenuBar* actionMainMenuBar1_;  // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
+  QRadioButton* radioButton1_;    // "&Elsőfokú": first degree, a·x+b; chosen at start
+  QRadioButton* radioButton2_;    // "&Másodfokú": second degree, a·x²+b·x+c
+  QRadioButton* radioButton3_;    // "Másodfokú &2": second degree in vertex form, a·(x−b)²+c
+  QRadioButton* radioButton4_;    // "&Abszolútértékes": absolute value, a·|x−b|+c
+  graf::ui::Swatch* shape2_;      // the colour of first-degree curves, beside its option
+  graf::ui::Swatch* shape3_;      // the colour of second-degree curves
+  graf::ui::Swatch* shape4_;      // the colour of vertex-form curves
+  graf::ui::Swatch* shape5_;      // the colour of absolute-value curves
+  QLabel* label1_;                // "A=", beside field A
+  QLabel* label2_;                // "B=", beside field B
+  QLabel* label3_;                // "C=", beside field C; disabled with it
+  QLineEdit* edit1_;              // coefficient A
+  QLineEdit* edit2_;              // coefficient B
+  QLineEdit* edit3_;              // coefficient C; disabled while first degree is chosen
+  QPushButton* button11_;         // "123": writes numbers along the axes
+  QPushButton* button2_;          // "/\": held, pans the view up
+  QPushButton* button6_;          // "<": held, pans the view left
+  QPushButton* button8_;          // "⌖": centres the view
+  QPushButton* button5_;          // ">": held, pans the view right
+  QPushButton* button7_;          // "\/": held, pans the view down
+  QPushButton* bitBtn2_;          // the magnifier: zooms 1x, 2x, 4x, 8x, then 1x again
+  QLabel* label5_;                // the zoom, "1x" at start
+  QLabel* label9_;                // "Koordináták:", over the read-out
+  QLabel* label4_;                // "X:"
+  QLabel* label7_;                // the x of the mouse over the picture, in plot units
+  QLabel* label6_;                // "Y:"
+  QLabel* label8_;                // the y of the mouse over the picture, in plot units
+  QPushButton* button1_;          // "M&utasd a függvényt!": plots the function of the fields
+  QPushButton* button9_;          // "Utolsó fv törlése": deletes the last function; disabled while none is stored
+  QPushButton* button4_;          // "Függvény(ek) &törlése": clears the functions, keeps the fields and the view
+  QPushButton* button3_;          // "Min&dent töröl": clears the functions, the fields and the view
+  graf::ui::PictureWidget* image1_;  // the 393 × 321 picture; mouse moves read out, a click marks a point
+  QPushButton* button10_;         // "⇕" or "⇔": whether the plain wheel pans up and down or left and right
+  QPushButton* bitBtn1_;          // "&Bezár": closes the window, which ends the program
+  QStatusBar* statusBar1_;        // the hint, the function count and the processor clock note
+  QTimer* timer1_;                // repeats the step of a held pan button: 50 ms, then 200 ms
+  QMenu* popupMenu1_;             // the context menu: "Súgó" at the topic that fits
+  graf::ui::Announcer* announcer1_;  // tells a screen reader the result of a command, away from the focus
 
   // The actions of the menu, with their shortcuts.
-  QAction* Fvkepment;        // Ctrl+S "Függvény(ek) képének mentése": saves the picture as a file
-  QAction* Toltment;         // Ctrl+M "Függvény(ek) mentése/töltése": opens the save/load window
-  QAction* Kilep;            // Alt+F4 "Kilép": closes the window, which ends the program
-  QAction* Abrazol;          // F5 "Ábrázol": clicks "M&utasd a függvényt!"
-  QAction* Torol2;           // F6 "Töröl": clicks "Függvény(ek) &törlése"
-  QAction* Utfvtorles;       // F7 "Utolsó fv törlése": clicks "Utolsó fv törlése", even while it is disabled
-  QAction* Mindtor;          // F8 "Mindent töröl": clicks "Min&dent töröl"
-  QAction* elsofoku;         // Ctrl+1 "Elsőfokú": chooses the first-degree option
-  QAction* masodfoku;        // Ctrl+2 "Másodfokú": chooses the second-degree option
-  QAction* masodfoku2;       // Ctrl+3 "Másodfokú 2": chooses the vertex-form option
-  QAction* abszolutertekes;  // Ctrl+4 "Abszolútértékes": chooses the absolute-value option
-  QAction* Konfig;           // F2 "Program konfigurálása": opens the settings window
-  QAction* Fvmutat;          // Ctrl+F "Függvényablak mutatása": shows the function list; checked while it is shown
-  QAction* Sugo;             // F1 "Súgó": opens the help window
-  QAction* Nevjegy;          // "Névjegy": the about box
+  QAction* fvkepment_;        // Ctrl+S "Függvény(ek) képének mentése": saves the picture as a file
+  QAction* toltment_;         // Ctrl+M "Függvény(ek) mentése/töltése": opens the save/load window
+  QAction* kilep_;            // Alt+F4 "Kilép": closes the window, which ends the program
+  QAction* abrazol_;          // F5 "Ábrázol": clicks "M&utasd a függvényt!"
+  QAction* torol2_;           // F6 "Töröl": clicks "Függvény(ek) &törlése"
+  QAction* utfvtorles_;       // F7 "Utolsó fv törlése": clicks "Utolsó fv törlése", even while it is disabled
+  QAction* mindtor_;          // F8 "Mindent töröl": clicks "Min&dent töröl"
+  QAction* elsofoku_;         // Ctrl+1 "Elsőfokú": chooses the first-degree option
+  QAction* masodfoku_;        // Ctrl+2 "Másodfokú": chooses the second-degree option
+  QAction* masodfoku2_;       // Ctrl+3 "Másodfokú 2": chooses the vertex-form option
+  QAction* abszolutertekes_;  // Ctrl+4 "Abszolútértékes": chooses the absolute-value option
+  QAction* konfig_;           // F2 "Program konfigurálása": opens the settings window
+  QAction* fvmutat_;          // Ctrl+F "Függvényablak mutatása": shows the function list; checked while it is shown
+  QAction* sugo_;             // F1 "Súgó": opens the help window
+  QAction* nevjegy_;          // "Névjegy": the about box
 
   graf::Commands& cmd_;
   QButtonGroup* kindGroup_ = nullptr;

@@ -12,7 +12,7 @@ namespace graf::ui {
 
 QFileDialog* makePictureDialog(QWidget* parent) {
   // Each file type with the extension a bare name gets.
-  static const std::pair<QString, QString> types[] = {
+  static const std::pair<QString, QString> kTypes[] = {
       {QStringLiteral("Bitkép (*.bmp)"), QStringLiteral("BMP")},
       {QStringLiteral("PNG-kép (*.png)"), QStringLiteral("png")},
       {QStringLiteral("SVG-rajz (*.svg)"), QStringLiteral("svg")},
@@ -21,9 +21,9 @@ QFileDialog* makePictureDialog(QWidget* parent) {
   auto* dialog = new QFileDialog(parent, QStringLiteral("Függvény(ek) mentése képként"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   QStringList filters;
-  for (const auto& [filter, suffix] : types) filters << filter;
+  for (const auto& [filter, suffix] : kTypes) filters << filter;
   dialog->setNameFilters(filters);
-  dialog->setDefaultSuffix(types[0].second);
+  dialog->setDefaultSuffix(kTypes[0].second);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
   // The choice of size sits in the dialog itself, so the dialog is Qt's own.
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
@@ -41,7 +41,7 @@ QFileDialog* makePictureDialog(QWidget* parent) {
     grid->addWidget(scale, row, 1);
   }
   QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, scale](const QString& filter) {
-    for (const auto& [name, suffix] : types)
+    for (const auto& [name, suffix] : kTypes)
       if (name == filter) {
         dialog->setDefaultSuffix(suffix);
         // A drawing has no pixels to enlarge.

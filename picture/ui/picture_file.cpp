@@ -18,11 +18,11 @@
 namespace graf::ui {
 
 QImage toQImage(const Raster& picture) {
-  QImage image(Raster::Width, Raster::Height, QImage::Format_RGB32);
+  QImage image(Raster::kWidth, Raster::kHeight, QImage::Format_RGB32);
   const Color* src = picture.data();
-  for (int y = 0; y < Raster::Height; ++y) {
+  for (int y = 0; y < Raster::kHeight; ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < Raster::Width; ++x) line[x] = toQRgb(*src++);
+    for (int x = 0; x < Raster::kWidth; ++x) line[x] = toQRgb(*src++);
   }
   return image;
 }
@@ -40,7 +40,7 @@ struct PaletteIndices {
 
 PaletteIndices paletteIndices(const Raster& picture) {
   PaletteIndices p;
-  p.indices.resize(static_cast<std::size_t>(Raster::Width) * Raster::Height);
+  p.indices.resize(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight);
   Color last = 0;
   std::uint8_t lastIndex = 0;
   bool started = false;
@@ -69,12 +69,12 @@ QImage toIndexedImage(const Raster& picture, int scale) {
   const int n = scale < 1 ? 1 : scale;
   const PaletteIndices p = paletteIndices(picture);
   if (p.count == 0) return {};
-  QImage image(Raster::Width * n, Raster::Height * n, QImage::Format_Indexed8);
+  QImage image(Raster::kWidth * n, Raster::kHeight * n, QImage::Format_Indexed8);
   if (image.isNull()) return {};
-  for (int y = 0; y < Raster::Height; ++y) {
+  for (int y = 0; y < Raster::kHeight; ++y) {
     uchar* line = image.scanLine(y * n);
-    const std::uint8_t* row = p.indices.data() + static_cast<std::size_t>(y) * Raster::Width;
-    for (int x = 0; x < Raster::Width; ++x)
+    const std::uint8_t* row = p.indices.data() + static_cast<std::size_t>(y) * Raster::kWidth;
+    for (int x = 0; x < Raster::kWidth; ++x)
       for (int k = 0; k < n; ++k) *line++ = row[x];
     for (int k = 1; k < n; ++k)
       std::memcpy(image.scanLine(y * n + k), image.constScanLine(y * n), static_cast<std::size_t>(image.bytesPerLine()));
@@ -98,12 +98,12 @@ constexpr std::array<std::uint32_t, 256> crcTable() {
   }
   return t;
 }
-constexpr std::array<std::uint32_t, 256> CrcTable = crcTable();
+constexpr std::array<std::uint32_t, 256> kCrcTable = crcTable();
 
 std::uint32_t crc32(const char* data, qsizetype size, std::uint32_t crc = 0) {
   crc = ~crc;
   for (qsizetype i = 0; i < size; ++i)
-    crc = CrcTable[(crc ^ static_cast<std::uint8_t>(data[i])) & 0xFF] ^ (crc >> 8);
+    crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(data[i])) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 
@@ -132,8 +132,8 @@ void appendChunk(QByteArray& out, const char type[4], const char* data, qsizetyp
 // times the time. Empty when the picture has more than 256 colours.
 QByteArray encodePalettePng(const Raster& picture, int scale) {
   const int n = scale < 1 ? 1 : scale;
-  const qsizetype width = static_cast<qsizetype>(Raster::Width) * n;
-  const qsizetype height = static_cast<qsizetype>(Raster::Height) * n;
+  const qsizetype width = static_cast<qsizetype>(Raster::kWidth) * n;
+  const qsizetype height = static_cast<qsizetype>(Raster::kHeight) * n;
 
   const PaletteIndices used = paletteIndices(picture);
   if (used.count == 0) return {};
@@ -150,15 +150,15 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
   QByteArray rows(rowBytes * height, Qt::Uninitialized);
   std::vector<std::uint8_t> above(static_cast<std::size_t>(packed), 0), row(static_cast<std::size_t>(packed), 0);
   char* out = rows.data();
-  for (int y = 0; y < Raster::Height; ++y) {
-    const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * Raster::Width;
+  for (int y = 0; y < Raster::kHeight; ++y) {
+    const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * Raster::kWidth;
     std::uint8_t* p = row.data();
     if (depth == 8) {
-      for (int x = 0; x < Raster::Width; ++x)
+      for (int x = 0; x < Raster::kWidth; ++x)
         for (int k = 0; k < n; ++k) *p++ = in[x];
     } else {
       int half = -1;  // a high nibble waiting for its low one
-      for (int x = 0; x < Raster::Width; ++x)
+      for (int x = 0; x < Raster::kWidth; ++x)
         for (int k = 0; k < n; ++k) {
           if (half < 0) {
             half = in[x];
@@ -196,7 +196,7 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
   }
   appendChunk(png, "PLTE", palette.constData(), palette.size());
   // qCompress puts the length before the zlib stream; PNG wants the stream.
-  const QByteArray compressed = qCompress(rows, PngZlibLevel);
+  const QByteArray compressed = qCompress(rows, kPngZlibLevel);
   if (compressed.size() <= 4) return {};
   appendChunk(png, "IDAT", compressed.constData() + 4, compressed.size() - 4);
   appendChunk(png, "IEND", nullptr, 0);
@@ -216,7 +216,7 @@ QByteArray encodePicture(const Raster& picture, PictureFormat format, int scale)
   QImageWriter writer(&buffer, "png");
   const int n = scale < 1 ? 1 : scale;
   const QImage image =
-      toQImage(picture).scaled(Raster::Width * n, Raster::Height * n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      toQImage(picture).scaled(Raster::kWidth * n, Raster::kHeight * n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!writer.write(image)) return {};
   return png;
 }

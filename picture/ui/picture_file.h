@@ -24,7 +24,7 @@ QImage toQImage(const Raster& picture);
 QImage toIndexedImage(const Raster& picture, int scale = 1);
 
 // The zlib level of the PNG files.
-inline constexpr int PngZlibLevel = 1;
+inline constexpr int kPngZlibLevel = 1;
 
 // The picture as a PNG of its palette, 4 bits a pixel where it holds at most
 // 16 colours and 8 where at most 256, each pixel a scale × scale block;

@@ -40,15 +40,15 @@ QAccessibleInterface* pictureAccessible(const QString& className, QObject* objec
 }  // namespace
 
 PictureWidget::PictureWidget(const Raster& raster, QWidget* parent) : QWidget(parent), raster_(raster) {
-  static const bool factoryInstalled = [] {
+  static const bool kFactoryInstalled = [] {
     QAccessible::installFactory(pictureAccessible);
     return true;
   }();
-  (void)factoryInstalled;
+  (void)kFactoryInstalled;
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::ArrowCursor);
-  setFixedSize(Raster::Width, Raster::Height);
+  setFixedSize(Raster::kWidth, Raster::kHeight);
 }
 
 void PictureWidget::setDescriber(std::function<QString()> describer) {
@@ -84,18 +84,18 @@ void PictureWidget::pictureChanged() {
 
 namespace {
 
-constexpr std::size_t PixelCount = static_cast<std::size_t>(Raster::Width) * Raster::Height;
+constexpr std::size_t kPixelCount = static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight;
 
 // 0x00BBGGRR to Qt's 0xFFRRGGBB, over the whole picture. The bulk is a count
 // the compiler knows to be a multiple of 8, so that it copies with vector
 // instructions, at about the cost of a plain copy.
 void toRgb32(const Color* __restrict src, QRgb* __restrict dst) {
-  constexpr std::size_t bulk = PixelCount / 8 * 8;
-  for (std::size_t i = 0; i < bulk; ++i) {
+  constexpr std::size_t kBulk = kPixelCount / 8 * 8;
+  for (std::size_t i = 0; i < kBulk; ++i) {
     const std::uint32_t c = src[i];
     dst[i] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
   }
-  for (std::size_t i = bulk; i < PixelCount; ++i) {
+  for (std::size_t i = kBulk; i < kPixelCount; ++i) {
     const std::uint32_t c = src[i];
     dst[i] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
   }
@@ -111,13 +111,13 @@ void toRgb32(const Color* __restrict src, QRgb* __restrict dst) {
 const QImage& PictureWidget::shownImage(int scale) {
   if (!image_.isNull() && imageVersion_ == raster_.version() && imageScale_ == scale) return image_;
   if (scale == 1) {
-    if (image_.size() != QSize(Raster::Width, Raster::Height) || image_.format() != QImage::Format_RGB32)
-      image_ = QImage(Raster::Width, Raster::Height, QImage::Format_RGB32);
+    if (image_.size() != QSize(Raster::kWidth, Raster::kHeight) || image_.format() != QImage::Format_RGB32)
+      image_ = QImage(Raster::kWidth, Raster::kHeight, QImage::Format_RGB32);
     // 393 pixels of 4 bytes fill each row exactly, so the rows follow one another.
-    static_assert(Raster::Width * sizeof(QRgb) % 4 == 0);
+    static_assert(Raster::kWidth * sizeof(QRgb) % 4 == 0);
     toRgb32(raster_.data(), reinterpret_cast<QRgb*>(image_.bits()));
   } else {
-    image_ = toQImage(raster_).scaled(Raster::Width * scale, Raster::Height * scale, Qt::IgnoreAspectRatio,
+    image_ = toQImage(raster_).scaled(Raster::kWidth * scale, Raster::kHeight * scale, Qt::IgnoreAspectRatio,
                                       Qt::FastTransformation);
     image_.setDevicePixelRatio(scale);
   }
@@ -143,7 +143,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   if (k == 1 && devicePixelRatioF() == 1.0)
     painter.drawImage(QPoint(0, 0), image);
   else
-    painter.drawImage(QRectF(0, 0, Raster::Width, Raster::Height), image);
+    painter.drawImage(QRectF(0, 0, Raster::kWidth, Raster::kHeight), image);
 }
 
 // The picture pixel under a mouse position. At a scale factor above 1 the

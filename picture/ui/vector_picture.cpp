@@ -45,7 +45,7 @@ void drawCurve(QPainter& painter, const PictureCurve& curve) {
 // view lie along the whole axis) would only make the file larger.
 void drawTexts(QPainter& painter, const std::vector<PictureText>& texts, const QFont& font) {
   const QFontMetricsF metrics(font);
-  const QRectF picture(0, 0, Raster::Width, Raster::Height);
+  const QRectF picture(0, 0, Raster::kWidth, Raster::kHeight);
   for (const PictureText& t : texts) {
     const QString text = QString::fromStdString(t.text);
     const QRectF box(t.column, t.row, metrics.horizontalAdvance(text), metrics.height());
@@ -67,7 +67,7 @@ QFont drawingFont() {
 }
 
 void paintDrawing(QPainter& painter, const PictureDrawing& drawing, const QFont& font) {
-  const QRectF whole(0, 0, Raster::Width, Raster::Height);
+  const QRectF whole(0, 0, Raster::kWidth, Raster::kHeight);
   // The same font from the start to the end, in a window or without one, so
   // that the files are the same.
   painter.setFont(font);
@@ -108,8 +108,8 @@ QByteArray encodeSvg(const PictureDrawing& drawing) {
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(Raster::Width, Raster::Height));
-  svg.setViewBox(QRect(0, 0, Raster::Width, Raster::Height));
+  svg.setSize(QSize(Raster::kWidth, Raster::kHeight));
+  svg.setViewBox(QRect(0, 0, Raster::kWidth, Raster::kHeight));
   svg.setResolution(96);
   svg.setTitle(QStringLiteral("Grafolin"));
   svg.setDescription(QStringLiteral("Függvények képe"));
@@ -133,8 +133,8 @@ QByteArray encodePdf(const PictureDrawing& drawing) {
   // Device units per millimetre, then the picture centred on the page.
   const double perMm = pdf.resolution() / 25.4;
   const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-  const double k = kPdfPictureWidthMm * perMm / Raster::Width;
-  const double width = Raster::Width * k, height = Raster::Height * k;
+  const double k = kPdfPictureWidthMm * perMm / Raster::kWidth;
+  const double width = Raster::kWidth * k, height = Raster::kHeight * k;
   painter.translate((page.width() * perMm - width) / 2, (page.height() * perMm - height) / 2);
   painter.scale(k, k);
   paintDrawing(painter, drawing, drawingFont());

@@ -17,38 +17,38 @@ MatchingColoursWindow::MatchingColoursWindow(QWidget* parent)
   setFont(graf::ui::programFont());
   setFixedSize(359, 132);
 
-  Label1 = new QLabel(QStringLiteral("A következő színek megegyeznek:"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(8, 8, 343, 17);
-  Label2 = new QLabel(QStringLiteral("ide kerülnek azok, amik azonos színűek, és egy megjegyzés hozzá"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setGeometry(8, 32, 343, 57);
-  Label2->setWordWrap(true);
-  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label1 = new QLabel(QStringLiteral("A következő színek megegyeznek:"), this);
+  label1->setObjectName(QStringLiteral("Label1"));
+  label1->setGeometry(8, 8, 343, 17);
+  label2 = new QLabel(QStringLiteral("ide kerülnek azok, amik azonos színűek, és egy megjegyzés hozzá"), this);
+  label2->setObjectName(QStringLiteral("Label2"));
+  label2->setGeometry(8, 32, 343, 57);
+  label2->setWordWrap(true);
+  label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Button1 = new QPushButton(QStringLiteral("Nem érdekel"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(8, 98, 105, 25);
-  Button1->setStatusTip(QStringLiteral("Elmenti a beállításokat"));
-  Button1->setAutoDefault(false);
-  Button2 = new QPushButton(QStringLiteral("Átállít"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(246, 98, 105, 25);
-  Button2->setStatusTip(QStringLiteral("Visszalép a színek beállításához"));
-  Button2->setAutoDefault(false);
+  button1 = new QPushButton(QStringLiteral("Nem érdekel"), this);
+  button1->setObjectName(QStringLiteral("Button1"));
+  button1->setGeometry(8, 98, 105, 25);
+  button1->setStatusTip(QStringLiteral("Elmenti a beállításokat"));
+  button1->setAutoDefault(false);
+  button2 = new QPushButton(QStringLiteral("Átállít"), this);
+  button2->setObjectName(QStringLiteral("Button2"));
+  button2->setGeometry(246, 98, 105, 25);
+  button2->setStatusTip(QStringLiteral("Visszalép a színek beállításához"));
+  button2->setAutoDefault(false);
 
-  connect(Button1, &QPushButton::clicked, this, &MatchingColoursWindow::ignoreRequested);
-  connect(Button2, &QPushButton::clicked, this, &MatchingColoursWindow::revisitRequested);
+  connect(button1, &QPushButton::clicked, this, &MatchingColoursWindow::ignoreRequested);
+  connect(button2, &QPushButton::clicked, this, &MatchingColoursWindow::revisitRequested);
 }
 
 void MatchingColoursWindow::showMessage(const QString& text) {
-  Label2->setText(text);
+  label2->setText(text);
   show();
   raise();
   activateWindow();
 }
 
-QString MatchingColoursWindow::message() const { return Label2->text(); }
+QString MatchingColoursWindow::message() const { return label2->text(); }
 
 void MatchingColoursWindow::closeEvent(QCloseEvent* event) {
   // The close button has the effect of "Átállít"; the window is only hidden.

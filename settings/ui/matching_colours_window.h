@@ -20,10 +20,10 @@ class MatchingColoursWindow : public QWidget {
   void showMessage(const QString& message);
   QString message() const;
 
-  QLabel* Label1;
-  QLabel* Label2;        // the message, word-wrapped
-  QPushButton* Button1;  // "Nem érdekel"
-  QPushButton* Button2;  // "Átállít"
+  QLabel* label1;
+  QLabel* label2;        // the message, word-wrapped
+  QPushButton* button1;  // "Nem érdekel"
+  QPushButton* button2;  // "Átállít"
 
  signals:
   void ignoreRequested();   // "Nem érdekel"

@@ -15,24 +15,24 @@ QuickViewWindow::QuickViewWindow(QWidget* parent)
   setObjectName(QStringLiteral("TForm9"));
   setWindowTitle(QStringLiteral("Gyorsnézet"));
   setFont(graf::ui::programFont());
-  setFixedSize(graf::PreviewPicture::Size, graf::PreviewPicture::Size);
+  setFixedSize(graf::PreviewPicture::kSize, graf::PreviewPicture::kSize);
   move(582, 111);
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(0, 0, graf::PreviewPicture::Size, graf::PreviewPicture::Size);
+  image1 = new QLabel(this);
+  image1->setObjectName(QStringLiteral("Image1"));
+  image1->setGeometry(0, 0, graf::PreviewPicture::kSize, graf::PreviewPicture::kSize);
 }
 
 void QuickViewWindow::showPicture(const graf::PreviewPicture& picture) {
-  constexpr int n = graf::PreviewPicture::Size;
-  QImage image(n, n, QImage::Format_RGB32);
-  for (int y = 0; y < n; ++y) {
+  constexpr int kN = graf::PreviewPicture::kSize;
+  QImage image(kN, kN, QImage::Format_RGB32);
+  for (int y = 0; y < kN; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < n; ++x) line[x] = graf::ui::toQRgb(picture.pixel(x, y));
+    for (int x = 0; x < kN; ++x) line[x] = graf::ui::toQRgb(picture.pixel(x, y));
   }
-  Image1->setPixmap(QPixmap::fromImage(image));
+  image1->setPixmap(QPixmap::fromImage(image));
 }
 
-QImage QuickViewWindow::picture() const { return Image1->pixmap().toImage(); }
+QImage QuickViewWindow::picture() const { return image1->pixmap().toImage(); }
 
 bool QuickViewWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) emit activated();

@@ -20,7 +20,7 @@ class QuickViewWindow : public QWidget {
   void showPicture(const graf::PreviewPicture& picture);
   QImage picture() const;
 
-  QLabel* Image1;
+  QLabel* image1;
 
  signals:
   // The window became the active window: its colours are settled and the

@@ -73,7 +73,7 @@ QStringList pickerItems(const graf::SettingRow& row) {
 // The rows of one tab of the settings window, in record order.
 std::vector<const graf::SettingRow*> rowsOf(graf::SettingsTab tab) {
   std::vector<const graf::SettingRow*> rows;
-  for (const graf::SettingRow& row : graf::SettingRows)
+  for (const graf::SettingRow& row : graf::kSettingRows)
     if (row.tab == tab) rows.push_back(&row);
   return rows;
 }
@@ -116,16 +116,16 @@ SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& sett
   setFont(graf::ui::programFont());
   resize(345, 353);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setGeometry(0, 0, 345, 316);
+  pageControl1 = new QTabWidget(this);
+  pageControl1->setObjectName(QStringLiteral("PageControl1"));
+  pageControl1->setGeometry(0, 0, 345, 316);
   // The keyboard reaches the tabs themselves; the page control hands its
   // focus to them anyway.
-  PageControl1->setFocusPolicy(Qt::NoFocus);
-  PageControl1->addTab(createGeneralTab(), QStringLiteral("Általános"));
-  PageControl1->addTab(createColorsTab(), QStringLiteral("Színek"));
-  PageControl1->addTab(createSwitchesTab(), QStringLiteral("Kapcsolók"));
-  PageControl1->addTab(createAppearanceTab(), QStringLiteral("Megjelenés"));
+  pageControl1->setFocusPolicy(Qt::NoFocus);
+  pageControl1->addTab(createGeneralTab(), QStringLiteral("Általános"));
+  pageControl1->addTab(createColorsTab(), QStringLiteral("Színek"));
+  pageControl1->addTab(createSwitchesTab(), QStringLiteral("Kapcsolók"));
+  pageControl1->addTab(createAppearanceTab(), QStringLiteral("Megjelenés"));
 
   const auto speedButton = [this](const char* name, const QString& text, const QString& hint, QRect geometry) {
     auto* b = new QPushButton(text, this);
@@ -137,19 +137,19 @@ SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& sett
     b->setGeometry(geometry);
     return b;
   };
-  SpeedButton1 = speedButton("SpeedButton1", QStringLiteral("OK"), QStringLiteral("Elmenti és alkalmazza a beállításokat"),
+  speedButton1 = speedButton("SpeedButton1", QStringLiteral("OK"), QStringLiteral("Elmenti és alkalmazza a beállításokat"),
                              QRect(8, 322, 65, 25));
-  SpeedButton2 = speedButton("SpeedButton2", QStringLiteral("Mégse"), QStringLiteral("Kilép változtatás nélkül"),
+  speedButton2 = speedButton("SpeedButton2", QStringLiteral("Mégse"), QStringLiteral("Kilép változtatás nélkül"),
                              QRect(80, 322, 65, 25));
-  SpeedButton3 = speedButton("SpeedButton3", QStringLiteral("Alapbeállítások visszaállítása"),
+  speedButton3 = speedButton("SpeedButton3", QStringLiteral("Alapbeállítások visszaállítása"),
                              QStringLiteral("Visszaállítja a program alapbeállításait"), QRect(152, 322, 185, 25));
-  connect(SpeedButton1, &QPushButton::clicked, this, [this] { editor_.ok(); });
-  connect(SpeedButton2, &QPushButton::clicked, this, [this] { editor_.cancel(); });
-  connect(SpeedButton3, &QPushButton::clicked, this, [this] { editor_.restoreDefaults(); });
+  connect(speedButton1, &QPushButton::clicked, this, [this] { editor_.ok(); });
+  connect(speedButton2, &QPushButton::clicked, this, [this] { editor_.cancel(); });
+  connect(speedButton3, &QPushButton::clicked, this, [this] { editor_.restoreDefaults(); });
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  QAction* sg1 = PopupMenu1->addAction(QStringLiteral("Súgó"));
+  popupMenu1 = new QMenu(this);
+  popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  QAction* sg1 = popupMenu1->addAction(QStringLiteral("Súgó"));
   sg1->setObjectName(QStringLiteral("Sg1"));
   connect(sg1, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("Program beállítása")); });
 
@@ -230,19 +230,19 @@ QWidget* SettingsWindow::createGeneralTab() {
   art->setPixmap(processorPicture());
   art->setGeometry(8, 88, 48, 48);
 
-  Button8 = new QPushButton(QStringLiteral("Új processzorom van"), page);
-  Button8->setObjectName(QStringLiteral("Button8"));
-  Button8->setGeometry(8, 144, 137, 25);
-  Button8->setAutoDefault(false);
-  Button8->setStatusTip(QStringLiteral("Erre kattintva újraszámolja a processzor sebességét"));
-  connect(Button8, &QPushButton::clicked, this, &SettingsWindow::newProcessorRequested);
+  button8 = new QPushButton(QStringLiteral("Új processzorom van"), page);
+  button8->setObjectName(QStringLiteral("Button8"));
+  button8->setGeometry(8, 144, 137, 25);
+  button8->setAutoDefault(false);
+  button8->setStatusTip(QStringLiteral("Erre kattintva újraszámolja a processzor sebességét"));
+  connect(button8, &QPushButton::clicked, this, &SettingsWindow::newProcessorRequested);
 
   QLabel* now = label(page, QStringLiteral("Jelenleg:"), 8, 180);
-  Label48 = label(page, QStringLiteral("0 MHz"), 64, 180, "Label48");
-  now->setBuddy(Label48);
-  Label48->resize(120, 17);
-  Label48->installEventFilter(this);
-  stateLabels_[index(StateLabel::Clock)] = Label48;
+  label48 = label(page, QStringLiteral("0 MHz"), 64, 180, "Label48");
+  now->setBuddy(label48);
+  label48->resize(120, 17);
+  label48->installEventFilter(this);
+  stateLabels_[index(StateLabel::Clock)] = label48;
 
   graf::ui::readableByTab(label(page, QStringLiteral("Grafolin teljesítményének beállításai."), 8, 264, "Label42"));
   return page;
@@ -463,16 +463,16 @@ void SettingsWindow::showEvent(QShowEvent* event) {
   programHadFocus_ = true;
 }
 
-void SettingsWindow::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void SettingsWindow::contextMenuEvent(QContextMenuEvent* event) { popupMenu1->popup(event->globalPos()); }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Label48 && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == label48 && event->type() == QEvent::MouseButtonDblClick) {
     emit clockOverrideRequested();
     return true;
   }
   // The three buttons at the bottom are flat; the one with the keyboard focus
   // stands raised, so that Tab onto it shows which one Space presses.
-  if (watched == SpeedButton1 || watched == SpeedButton2 || watched == SpeedButton3) {
+  if (watched == speedButton1 || watched == speedButton2 || watched == speedButton3) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
       static_cast<QPushButton*>(watched)->setFlat(event->type() == QEvent::FocusOut);
   }

@@ -44,7 +44,7 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   QLabel* sample(graf::Setting s) const;
   QPushButton* customButton(graf::Setting s) const;
   QLabel* stateLabel(graf::StateLabel l) const;
-  QMenu* contextMenu() const { return PopupMenu1; }
+  QMenu* contextMenu() const { return popupMenu1; }
 
   // Asks for a custom colour, starting from the colour last confirmed for the
   // row; none when the user cancels. Tests replace it; by default it opens
@@ -70,13 +70,13 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   void hideColorClash() override;
   void closeSettingsWindow() override;
 
-  QTabWidget* PageControl1;
-  QPushButton* SpeedButton1 = nullptr;  // "OK"
-  QPushButton* SpeedButton2 = nullptr;  // "Mégse"
-  QPushButton* SpeedButton3 = nullptr;  // "Alapbeállítások visszaállítása"
-  QPushButton* Button8;       // "Új processzorom van"
-  QLabel* Label48;            // the processor clock
-  QMenu* PopupMenu1;
+  QTabWidget* pageControl1;
+  QPushButton* speedButton1 = nullptr;  // "OK"
+  QPushButton* speedButton2 = nullptr;  // "Mégse"
+  QPushButton* speedButton3 = nullptr;  // "Alapbeállítások visszaállítása"
+  QPushButton* button8;       // "Új processzorom van"
+  QLabel* label48;            // the processor clock
+  QMenu* popupMenu1;
 
  signals:
   // "Súgó" of the context menu: the help file at this topic.
@@ -112,12 +112,12 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   bool backFromColorDialog_ = false;
   bool programHadFocus_ = true;  // false while another program has the focus
 
-  std::array<QComboBox*, graf::SettingCount> pickers_{};
-  std::array<QLabel*, graf::SettingCount> samples_{};
-  std::array<QPushButton*, graf::SettingCount> customButtons_{};
-  std::array<QColor, graf::SettingCount> confirmed_{};  // black until a dialog is confirmed
-  std::array<QColorDialog*, graf::SettingCount> colorDialogs_{};
-  std::array<QLabel*, graf::StateLabelCount> stateLabels_{};
+  std::array<QComboBox*, graf::kSettingCount> pickers_{};
+  std::array<QLabel*, graf::kSettingCount> samples_{};
+  std::array<QPushButton*, graf::kSettingCount> customButtons_{};
+  std::array<QColor, graf::kSettingCount> confirmed_{};  // black until a dialog is confirmed
+  std::array<QColorDialog*, graf::kSettingCount> colorDialogs_{};
+  std::array<QLabel*, graf::kStateLabelCount> stateLabels_{};
 };
 
 }  // namespace graf::ui

@@ -31,72 +31,72 @@ ClockOverrideWindow::ClockOverrideWindow(graf::ClockCommands& commands, const gr
     return l;
   };
   const QPixmap warning = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24);
-  Image1 = label("Image1", "");
-  Image1->setPixmap(warning);
-  Image2 = label("Image2", "");
-  Image2->setPixmap(warning);
+  image1 = label("Image1", "");
+  image1->setPixmap(warning);
+  image2 = label("Image2", "");
+  image2->setPixmap(warning);
 
-  Label1 = label("Label1", "Órajel:");
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setFixedWidth(60);
-  Label1->setBuddy(Edit1);
-  Edit1->setAccessibleName(QStringLiteral("Órajel (MHz)"));
-  Label2 = label("Label2", "MHz");
+  label1 = label("Label1", "Órajel:");
+  edit1 = new QLineEdit(this);
+  edit1->setObjectName(QStringLiteral("Edit1"));
+  edit1->setFixedWidth(60);
+  label1->setBuddy(edit1);
+  edit1->setAccessibleName(QStringLiteral("Órajel (MHz)"));
+  label2 = label("Label2", "MHz");
   auto* row = new QHBoxLayout;
-  row->addWidget(Image1, 0, Qt::AlignTop);
+  row->addWidget(image1, 0, Qt::AlignTop);
   row->addStretch();
-  row->addWidget(Label1);
-  row->addWidget(Edit1);
-  row->addWidget(Label2);
+  row->addWidget(label1);
+  row->addWidget(edit1);
+  row->addWidget(label2);
   row->addStretch();
-  row->addWidget(Image2, 0, Qt::AlignTop);
+  row->addWidget(image2, 0, Qt::AlignTop);
 
-  Label3 = label("Label3", "FIGYELEM!");
+  label3 = label("Label3", "FIGYELEM!");
   QFont larger = font();
   larger.setPointSize(12);
   larger.setBold(true);
-  Label3->setFont(larger);
-  QPalette red = Label3->palette();
+  label3->setFont(larger);
+  QPalette red = label3->palette();
   red.setColor(QPalette::WindowText, QColor(0xFF, 0, 0));
-  Label3->setPalette(red);
-  Label4 = label("Label4", "A felülbírálás csak akkor javasolt, ha a felismerés teljesen rossz!");
-  Label5 = label("Label5", "A megváltoztatott órajel befolyásolja a program működését!");
-  Label6 = label("Label6", "Használat csak saját felelősségre!");
+  label3->setPalette(red);
+  label4 = label("Label4", "A felülbírálás csak akkor javasolt, ha a felismerés teljesen rossz!");
+  label5 = label("Label5", "A megváltoztatott órajel befolyásolja a program működését!");
+  label6 = label("Label6", "Használat csak saját felelősségre!");
 
-  Button1 = new QPushButton(QStringLiteral("Felülbírálás"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &ClockOverrideWindow::Button1Click);
-  connect(Edit1, &QLineEdit::returnPressed, this, &ClockOverrideWindow::Button1Click);
+  button1 = new QPushButton(QStringLiteral("Felülbírálás"), this);
+  button1->setObjectName(QStringLiteral("Button1"));
+  button1->setDefault(true);
+  connect(button1, &QPushButton::clicked, this, &ClockOverrideWindow::button1Click);
+  connect(edit1, &QLineEdit::returnPressed, this, &ClockOverrideWindow::button1Click);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 8, 12, 10);
   layout->addLayout(row);
   layout->addSpacing(6);
-  for (QLabel* l : {Label3, Label4, Label5, Label6}) {
+  for (QLabel* l : {label3, label4, label5, label6}) {
     l->setAlignment(Qt::AlignHCenter);
     layout->addWidget(l);
   }
   layout->addSpacing(6);
-  layout->addWidget(Button1, 0, Qt::AlignHCenter);
+  layout->addWidget(button1, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  graf::ui::lockWhileShown(*this, settingsWindow, DimmedOpacity);
+  graf::ui::lockWhileShown(*this, settingsWindow, kDimmedOpacity);
 }
 
-void ClockOverrideWindow::Button1Click() {
+void ClockOverrideWindow::button1Click() {
   if (!isVisible()) return;
-  if (commands_.overrideClock(Edit1->text().toStdString(), settings_.SoundOn)) close();
+  if (commands_.overrideClock(edit1->text().toStdString(), settings_.soundOn)) close();
 }
 
 void ClockOverrideWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The field shows the clock of this run when the window opens (not at
   // every activation, so that a message box over the window keeps the text).
-  Edit1->setText(QString::number(commands_.clock().CpuMhz));
-  Edit1->selectAll();
-  Edit1->setFocus();
+  edit1->setText(QString::number(commands_.clock().cpuMhz));
+  edit1->selectAll();
+  edit1->setFocus();
 }
 
 }  // namespace graf::ui

@@ -20,7 +20,7 @@ class ClockOverrideWindow : public QWidget {
   Q_OBJECT
  public:
   // The settings window's opacity while this window is open, of 255.
-  static constexpr int DimmedOpacity = 100;
+  static constexpr int kDimmedOpacity = 100;
 
   // `commands` store the typed clock; `settings` tell whether SoundOn is 1
   // when a refusal is shown; `settingsWindow` is dimmed and disabled while
@@ -28,21 +28,21 @@ class ClockOverrideWindow : public QWidget {
   ClockOverrideWindow(graf::ClockCommands& commands, const graf::Settings& settings, QWidget* settingsWindow,
                      QWidget* parent = nullptr);
 
-  QLabel* Label1;  // "Órajel:"
-  QLineEdit* Edit1;
-  QLabel* Label2;  // "MHz"
-  QLabel* Label3;  // "FIGYELEM!"
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QPushButton* Button1;  // "Felülbírálás"
-  QLabel* Image1;        // warning pictures in the upper corners
-  QLabel* Image2;
+  QLabel* label1;  // "Órajel:"
+  QLineEdit* edit1;
+  QLabel* label2;  // "MHz"
+  QLabel* label3;  // "FIGYELEM!"
+  QLabel* label4;
+  QLabel* label5;
+  QLabel* label6;
+  QPushButton* button1;  // "Felülbírálás"
+  QLabel* image1;        // warning pictures in the upper corners
+  QLabel* image2;
 
  public slots:
   // Stores the typed clock or refuses it, then closes; a store that cannot be
   // written keeps the window open after its message.
-  void Button1Click();
+  void button1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -31,35 +31,35 @@ FirstRunWindow::FirstRunWindow(graf::ClockCommands& commands, QWidget* parent)
     graf::ui::readableByTab(label);
     return label;
   };
-  Label1 = line("Label1", "Üdvözöllek!");
+  label1 = line("Label1", "Üdvözöllek!");
   QFont larger = font();
   larger.setPointSize(12);
   larger.setBold(true);
-  Label1->setFont(larger);
+  label1->setFont(larger);
   layout->addSpacing(6);
-  Label2 = line("Label2", "Ezen a rendszeren most fut először a Grafolin,");
-  Label3 = line("Label3", "ezért kérlek kattints az OK gombra, hogy a számítógépedhez");
-  Label4 = line("Label4", "legyen beállítva a program, így nyújtson maximális teljesítményt.");
-  Label5 = line("Label5", "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére");
+  label2 = line("Label2", "Ezen a rendszeren most fut először a Grafolin,");
+  label3 = line("Label3", "ezért kérlek kattints az OK gombra, hogy a számítógépedhez");
+  label4 = line("Label4", "legyen beállítva a program, így nyújtson maximális teljesítményt.");
+  label5 = line("Label5", "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére");
   layout->addSpacing(8);
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setDefault(true);
-  Button1->setMinimumWidth(240);
+  button1 = new QPushButton(QStringLiteral("OK"), this);
+  button1->setObjectName(QStringLiteral("Button1"));
+  button1->setDefault(true);
+  button1->setMinimumWidth(240);
   // The button is wide: three fifths of the widest line, however wide the
   // font makes that line.
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch(1);
-  buttonRow->addWidget(Button1, 3);
+  buttonRow->addWidget(button1, 3);
   buttonRow->addStretch(1);
   layout->addLayout(buttonRow);
-  connect(Button1, &QPushButton::clicked, this, &FirstRunWindow::Button1Click);
+  connect(button1, &QPushButton::clicked, this, &FirstRunWindow::button1Click);
 
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void FirstRunWindow::Button1Click() {
+void FirstRunWindow::button1Click() {
   if (!isVisible()) return;
   // The measurement takes about half a second.
   setCursor(Qt::WaitCursor);
@@ -73,7 +73,7 @@ void FirstRunWindow::Button1Click() {
 
 void FirstRunWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  Button1->setFocus();
+  button1->setFocus();
 }
 
 // Only OK closes the window: the window manager's close is refused.

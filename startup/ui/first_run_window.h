@@ -20,17 +20,17 @@ class FirstRunWindow : public QWidget {
   // `commands` measure and store the clock.
   explicit FirstRunWindow(graf::ClockCommands& commands, QWidget* parent = nullptr);
 
-  QLabel* Label1;  // "Üdvözöllek!"
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QPushButton* Button1;  // "OK"
+  QLabel* label1;  // "Üdvözöllek!"
+  QLabel* label2;
+  QLabel* label3;
+  QLabel* label4;
+  QLabel* label5;
+  QPushButton* button1;  // "OK"
 
  public slots:
   // Measures and stores the clock, then closes; a store that cannot be
   // written keeps the window open after its message.
-  void Button1Click();
+  void button1Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

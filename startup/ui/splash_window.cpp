@@ -20,15 +20,15 @@ namespace {
 // The splash picture: a square grid with the axes and one curve of each
 // family in its default colour, and the program's name.
 QPixmap splashPicture() {
-  const int w = SplashWindow::ClientWidth;
-  const int h = SplashWindow::ClientHeight;
+  const int w = SplashWindow::kClientWidth;
+  const int h = SplashWindow::kClientHeight;
   QPixmap pixmap(w, h);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
   const int unit = 8;
   const int ox = 250;
   const int oy = 100;
-  p.setPen(graf::ui::toQColor(graf::DefaultColorGrid));
+  p.setPen(graf::ui::toQColor(graf::kDefaultColorGrid));
   for (int x = ox % unit; x < w; x += unit) p.drawLine(x, 0, x, h - 1);
   for (int y = oy % unit; y < h; y += unit) p.drawLine(0, y, w - 1, y);
   p.setPen(Qt::black);
@@ -49,10 +49,10 @@ QPixmap splashPicture() {
     p.drawPath(path);
   };
   p.setClipRect(0, 0, w, h);
-  curve(graf::DefaultColorLinear, [](double x) { return 0.5 * x + 2; });
-  curve(graf::DefaultColorQuadratic, [](double x) { return 0.25 * x * x - 6; });
-  curve(graf::DefaultColorQuadratic2, [](double x) { return -0.5 * (x + 14) * (x + 14) + 9; });
-  curve(graf::DefaultColorAbsolute, [](double x) { return std::abs(x - 6) - 9; });
+  curve(graf::kDefaultColorLinear, [](double x) { return 0.5 * x + 2; });
+  curve(graf::kDefaultColorQuadratic, [](double x) { return 0.25 * x * x - 6; });
+  curve(graf::kDefaultColorQuadratic2, [](double x) { return -0.5 * (x + 14) * (x + 14) + 9; });
+  curve(graf::kDefaultColorAbsolute, [](double x) { return std::abs(x - 6) - 9; });
   return pixmap;
 }
 
@@ -64,13 +64,13 @@ SplashWindow::SplashWindow(QWidget* parent)
   setWindowTitle(QString(48, QLatin1Char(' ')) + QStringLiteral("Indulás"));
   graf::ui::centreOnFirstShow(this);
   setFont(graf::ui::programFont());
-  setFixedSize(ClientWidth, ClientHeight);
+  setFixedSize(kClientWidth, kClientHeight);
   setWindowOpacity(1.0);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
-  Image1->setPixmap(splashPicture());
+  image1 = new QLabel(this);
+  image1->setObjectName(QStringLiteral("Image1"));
+  image1->setGeometry(0, 0, kClientWidth, kClientHeight);
+  image1->setPixmap(splashPicture());
 
   auto* name = new QLabel(QStringLiteral("Grafolin 5.2"), this);
   name->setObjectName(QStringLiteral("NameLabel"));
@@ -80,21 +80,21 @@ SplashWindow::SplashWindow(QWidget* parent)
   name->setFont(big);
   name->setGeometry(12, 8, 200, 32);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(graf::kSplashIntervalMs);
-  connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
-  Timer1->start();
+  timer1 = new QTimer(this);
+  timer1->setObjectName(QStringLiteral("Timer1"));
+  timer1->setInterval(graf::kSplashIntervalMs);
+  connect(timer1, &QTimer::timeout, this, &SplashWindow::timer1Timer);
+  timer1->start();
 }
 
-void SplashWindow::Timer1Timer() {
+void SplashWindow::timer1Timer() {
   if (finished_ || QApplication::activeModalWidget()) return;
   emit startupAttemptDue();
 }
 
 void SplashWindow::finish() {
   finished_ = true;
-  Timer1->stop();
+  timer1->stop();
   hide();
 }
 

@@ -15,8 +15,8 @@ namespace graf::ui {
 class SplashWindow : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int ClientWidth = 330;
-  static constexpr int ClientHeight = 145;
+  static constexpr int kClientWidth = 330;
+  static constexpr int kClientHeight = 145;
 
   explicit SplashWindow(QWidget* parent = nullptr);
 
@@ -24,8 +24,8 @@ class SplashWindow : public QWidget {
   void finish();
   bool finished() const { return finished_; }
 
-  QLabel* Image1;
-  QTimer* Timer1;
+  QLabel* image1;
+  QTimer* timer1;
 
  signals:
   // The splash was shown or became the active window: the main window
@@ -38,7 +38,7 @@ class SplashWindow : public QWidget {
   // A tick of the timer. Once the splash is finished, and while a message box
   // waits for the user, the tick is let pass, so that start-up attempts never
   // pile up behind it.
-  void Timer1Timer();
+  void timer1Timer();
 
  protected:
   bool event(QEvent* event) override;

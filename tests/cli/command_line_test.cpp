@@ -95,10 +95,10 @@ TEST_F(CommandLine, TheStoredClockChoosesTheStepAndNoClockMeansPointOne) {
 
 TEST_F(CommandLine, TheSettingsFileOfTheStartingFolderGivesTheColours) {
   PlotState stored;
-  stored.settings.ColorLinear = 0x123456;
-  stored.settings.ColorGrid = 0x00FFFF;
-  stored.settings.OptimizeOn = false;
-  stored.settings.SampleStep = 1.0;
+  stored.settings.colorLinear = 0x123456;
+  stored.settings.colorGrid = 0x00FFFF;
+  stored.settings.optimizeOn = false;
+  stored.settings.sampleStep = 1.0;
   SettingsRecord record{};
   fillRecord(stored, record);
   const std::vector<std::uint8_t> settings(record.begin(), record.end());

@@ -163,7 +163,7 @@ TEST_F(VectorExport, TheSvgHoldsEachCurvePieceThroughItsSamplesAndTheNumbersAsTe
       for (std::size_t k = 0; k < pieces[i].size(); ++k) {
         const PicturePoint& p = svg.polylines[i][k];
         ASSERT_TRUE(samePoint(p, pieces[i][k])) << "piece " << i << " point " << k;
-        ASSERT_TRUE(p.column >= -1 && p.column <= Raster::Width && p.row >= -1 && p.row <= Raster::Height)
+        ASSERT_TRUE(p.column >= -1 && p.column <= Raster::kWidth && p.row >= -1 && p.row <= Raster::kHeight)
             << "piece " << i << " point " << k << " lies outside the picture";
         fractional += p.column != std::nearbyint(p.column) || p.row != std::nearbyint(p.row);
       }
@@ -176,7 +176,7 @@ TEST_F(VectorExport, TheSvgHoldsEachCurvePieceThroughItsSamplesAndTheNumbersAsTe
     EXPECT_EQ(svg.texts.empty(), !c.numbers);
     std::size_t next = 0;
     for (const PictureText& t : texts) {
-      const bool onPicture = t.column >= 0 && t.column < Raster::Width && t.row >= 0 && t.row < Raster::Height;
+      const bool onPicture = t.column >= 0 && t.column < Raster::kWidth && t.row >= 0 && t.row < Raster::kHeight;
       const bool written = next < svg.texts.size() && svg.texts[next].text.toStdString() == t.text &&
                            svg.texts[next].x == t.column && svg.texts[next].y > t.row &&
                            svg.texts[next].y < t.row + 40;  // the baseline, the font's ascent below the top
@@ -207,12 +207,12 @@ TEST_F(VectorExport, AFarViewWritesOnlyTheNumbersOnThePicture) {
   const std::vector<PictureText> texts = allTexts(drawing);
   int onPicture = 0;
   for (const PictureText& t : texts)
-    onPicture += t.column >= 0 && t.column < Raster::Width && t.row >= 0 && t.row < Raster::Height;
+    onPicture += t.column >= 0 && t.column < Raster::kWidth && t.row >= 0 && t.row < Raster::kHeight;
   ASSERT_GT(texts.size(), 1000u) << "the numbers run along the whole axis";
   EXPECT_GE(static_cast<int>(svg.texts.size()), onPicture);
   EXPECT_LT(svg.texts.size(), static_cast<std::size_t>(onPicture) + 10);
   for (const SvgContent::Text& t : svg.texts)
-    EXPECT_TRUE(t.x > -200 && t.x < Raster::Width && t.y > 0 && t.y < Raster::Height + 40) << t.text.toStdString();
+    EXPECT_TRUE(t.x > -200 && t.x < Raster::kWidth && t.y > 0 && t.y < Raster::kHeight + 40) << t.text.toStdString();
 }
 
 TEST_F(VectorExport, ThePdfIsOnePageOfA4) {

@@ -14,26 +14,26 @@ TEST_F(Clearing, ClearAllResetsTheViewAndKeepsTheOldEntries) {
   cmd.panStep(PanDirection::Right);
   cmd.zoomStep();
   cmd.zoomStep();
-  ASSERT_EQ(st.view.ZoomFactor, 4);
+  ASSERT_EQ(st.view.zoomFactor, 4);
   cmd.mouseMove(10, 10);
-  session.progress().LoadMode = true;
+  session.progress().loadMode = true;
   ui.loadStatus = "Betöltött függvények: 1";
 
   cmd.clearAll();
-  EXPECT_EQ(st.table.FunctionCount, 0);
-  EXPECT_EQ(st.table.CoefC[1], 3);  // the arrays are not erased
-  EXPECT_EQ(st.view.ZoomFactor, 1);
+  EXPECT_EQ(st.table.functionCount, 0);
+  EXPECT_EQ(st.table.coefC[1], 3);  // the arrays are not erased
+  EXPECT_EQ(st.view.zoomFactor, 1);
   EXPECT_EQ(ui.zoomLabel, "1x");
-  EXPECT_EQ(st.view.PanX, 0);
-  EXPECT_EQ(st.view.PanY, 0);
+  EXPECT_EQ(st.view.panX, 0);
+  EXPECT_EQ(st.view.panY, 0);
   EXPECT_EQ(st.view.panStepsX(), 0);
   EXPECT_EQ(st.view.panStepsY(), 0);
   EXPECT_EQ(st.view.originX(), 205);
   EXPECT_EQ(st.view.originY(), 160);
-  EXPECT_FALSE(st.flags.PlotShown);
-  EXPECT_TRUE(st.flags.PictureCleared);
-  EXPECT_FALSE(session.progress().LoadMode);
-  EXPECT_EQ(st.flags.ListedCount, 0);
+  EXPECT_FALSE(st.flags.plotShown);
+  EXPECT_TRUE(st.flags.pictureCleared);
+  EXPECT_FALSE(session.progress().loadMode);
+  EXPECT_EQ(st.flags.listedCount, 0);
   EXPECT_TRUE(ui.rows.empty());
   EXPECT_EQ(ui.fields[0] + ui.fields[1] + ui.fields[2], "");
   EXPECT_EQ(ui.readoutX + ui.readoutY, "");
@@ -48,11 +48,11 @@ TEST_F(Clearing, ClearAllResetsTheViewAndKeepsTheOldEntries) {
 
   // The next plot is centred at 1x, and the next zoom step goes to 2x.
   plot(Kind::Linear, "1", "0");
-  EXPECT_EQ(st.table.FunctionCount, 1);
+  EXPECT_EQ(st.table.functionCount, 1);
   cmd.mouseMove(205, 100);
   EXPECT_EQ(ui.readoutX, "0.00");
   cmd.zoomStep();
-  EXPECT_EQ(st.view.ZoomFactor, 2);
+  EXPECT_EQ(st.view.zoomFactor, 2);
 }
 
 TEST_F(Clearing, ClearFunctionsKeepsTheViewAndTheFields) {
@@ -60,10 +60,10 @@ TEST_F(Clearing, ClearFunctionsKeepsTheViewAndTheFields) {
   cmd.panStep(PanDirection::Up);
   cmd.zoomStep();
   cmd.clearFunctions();
-  EXPECT_EQ(st.table.FunctionCount, 0);
-  EXPECT_FALSE(st.flags.PlotShown);
-  EXPECT_EQ(st.view.ZoomFactor, 2);
-  EXPECT_EQ(st.view.PanY, 32);
+  EXPECT_EQ(st.table.functionCount, 0);
+  EXPECT_FALSE(st.flags.plotShown);
+  EXPECT_EQ(st.view.zoomFactor, 2);
+  EXPECT_EQ(st.view.panY, 32);
   EXPECT_EQ(ui.fields[0], "1");
   EXPECT_TRUE(ui.rows.empty());
   EXPECT_FALSE(ui.deleteLastEnabled);
@@ -83,11 +83,11 @@ TEST_F(Clearing, DeleteLastRefillsTheFieldsAndRedrawsTheRest) {
   plot(Kind::AbsoluteValue, "1", "0", "0");
   ASSERT_EQ(ui.rows.size(), 3u);
   // |x| at x = 10.5 lies at pixel (247, 118), off the grid lines.
-  ASSERT_EQ(pic.pixel(247, 118), st.settings.ColorAbsolute);
+  ASSERT_EQ(pic.pixel(247, 118), st.settings.colorAbsolute);
   cmd.deleteLastFunction();
-  EXPECT_EQ(st.table.FunctionCount, 2);
+  EXPECT_EQ(st.table.functionCount, 2);
   EXPECT_EQ(ui.rows.size(), 2u);
-  EXPECT_EQ(st.flags.ListedCount, 2);
+  EXPECT_EQ(st.flags.listedCount, 2);
   EXPECT_EQ(ui.kind, Kind::Quadratic2);
   EXPECT_TRUE(ui.cEnabled);
   EXPECT_EQ(ui.fields[0], "0.50");
@@ -109,8 +109,8 @@ TEST_F(Clearing, DeletingTheOnlyFunctionIsClearAll) {
   plot(Kind::Linear, "1", "0");
   cmd.zoomStep();
   cmd.deleteLastFunction();
-  EXPECT_EQ(st.table.FunctionCount, 0);
-  EXPECT_EQ(st.view.ZoomFactor, 1);
+  EXPECT_EQ(st.table.functionCount, 0);
+  EXPECT_EQ(st.view.zoomFactor, 1);
   EXPECT_EQ(ui.fields[0], "");
   EXPECT_FALSE(ui.deleteLastEnabled);
   EXPECT_TRUE(ui.rows.empty());
@@ -118,8 +118,8 @@ TEST_F(Clearing, DeletingTheOnlyFunctionIsClearAll) {
 
 TEST_F(Clearing, DeleteWithNothingStoredDoesNotWrapTheCount) {
   cmd.deleteLastFunction();
-  EXPECT_EQ(st.table.FunctionCount, 0);
-  EXPECT_FALSE(st.flags.PlotShown);
+  EXPECT_EQ(st.table.functionCount, 0);
+  EXPECT_FALSE(st.flags.plotShown);
 }
 
 TEST_F(Clearing, DeleteKeepsTheTableInStepWhenACoefficientHasMoreDecimals) {
@@ -127,7 +127,7 @@ TEST_F(Clearing, DeleteKeepsTheTableInStepWhenACoefficientHasMoreDecimals) {
   plot(Kind::Linear, "1", "0");
   plot(Kind::Linear, "2", "0");
   plot(Kind::Linear, "3", "0");
-  st.table.CoefA[2] = 0.125;
+  st.table.coefA[2] = 0.125;
   cmd.deleteLastFunction();
   EXPECT_EQ(ui.fields[0], "0.125");
   EXPECT_EQ(table(), (std::vector<std::string>{"1:1:0:0", "1:0.125:0:0"}));

@@ -18,7 +18,7 @@ struct TicksCase {
 };
 
 TEST(ClockFromTicks, DividesTheLow32BitsOfTheDifferenceBy500000) {
-  constexpr std::uint64_t wrap32 = std::uint64_t{1} << 32;
+  constexpr std::uint64_t kWrap32 = std::uint64_t{1} << 32;
   const TicksCase cases[] = {
       {0, 1'200'000'000, 2400},
       {0, 749'999'999, 1499},
@@ -26,9 +26,9 @@ TEST(ClockFromTicks, DividesTheLow32BitsOfTheDifferenceBy500000) {
       {0, 499'999, 0},  // fewer than 500000 ticks: 0 MHz
       {0, 500'000, 1},
       {0, 0, 0},
-      {0, wrap32 - 1, 8589},                  // the largest clock
-      {0, wrap32, 0},                         // 8590 MHz and above wrap
-      {0, wrap32 + 1'000'000'000, 2000},      // 10590 MHz reads as 2000
+      {0, kWrap32 - 1, 8589},                  // the largest clock
+      {0, kWrap32, 0},                         // 8590 MHz and above wrap
+      {0, kWrap32 + 1'000'000'000, 2000},      // 10590 MHz reads as 2000
       {5'000'000'000, 6'200'000'000, 2400},   // the start is no matter
       {UINT64_MAX - 99, 1'199'999'900, 2400}, // a counter that wrapped between the reads
   };

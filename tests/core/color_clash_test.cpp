@@ -6,24 +6,24 @@
 namespace graf {
 namespace {
 
-constexpr Color White = 0xFFFFFF;
+constexpr Color kWhite = 0xFFFFFF;
 
 TEST(ColorClash, DefaultsPass) { EXPECT_EQ(colorClashMessage(PlotState{}), ""); }
 
 TEST(ColorClash, Examples) {
   PlotState grid;
-  grid.settings.ColorGrid = White;
+  grid.settings.colorGrid = kWhite;
   EXPECT_EQ(colorClashMessage(grid), "négyzetháló színe egyezik a háttér színével;");
 
   PlotState both;
-  both.settings.ColorLinear = White;
-  both.settings.ColorSum = White;
-  both.settings.ColorQuadratic2 = both.settings.ColorQuadratic;
+  both.settings.colorLinear = kWhite;
+  both.settings.colorSum = kWhite;
+  both.settings.colorQuadratic2 = both.settings.colorQuadratic;
   EXPECT_EQ(colorClashMessage(both),
             "elsőfokú, összegfüggvény színe egyezik a háttér színével; másodfokú és másodfokú 2 színe megegyezik");
 
   PlotState second;
-  second.settings.ColorQuadratic = second.settings.ColorQuadratic2 = 0x808080;
+  second.settings.colorQuadratic = second.settings.colorQuadratic2 = 0x808080;
   EXPECT_EQ(colorClashMessage(second), " másodfokú és másodfokú 2 színe megegyezik");
 }
 
@@ -33,23 +33,23 @@ TEST(ColorClash, EachWhiteColourAlone) {
     Color Settings::*color;
     const char* name;
   } cases[] = {
-      {&Settings::ColorLinear, "elsőfokú"},     {&Settings::ColorQuadratic, "másodfokú"},
-      {&Settings::ColorQuadratic2, "másodfokú2"}, {&Settings::ColorAbsolute, "abszolútértékes"},
-      {&Settings::ColorAuxLines, "segédvonal"}, {&Settings::ColorGrid, "négyzetháló"},
-      {&Settings::ColorSum, "összegfüggvény"},
+      {&Settings::colorLinear, "elsőfokú"},     {&Settings::colorQuadratic, "másodfokú"},
+      {&Settings::colorQuadratic2, "másodfokú2"}, {&Settings::colorAbsolute, "abszolútértékes"},
+      {&Settings::colorAuxLines, "segédvonal"}, {&Settings::colorGrid, "négyzetháló"},
+      {&Settings::colorSum, "összegfüggvény"},
   };
   for (const auto& c : cases) {
     PlotState st;
-    st.settings.AuxLinesOn = false;
-    st.settings.*c.color = White;
+    st.settings.auxLinesOn = false;
+    st.settings.*c.color = kWhite;
     EXPECT_EQ(colorClashMessage(st), std::string(c.name) + " színe egyezik a háttér színével;");
   }
 }
 
 TEST(ColorClash, AllWhiteInTableOrder) {
   PlotState st;
-  st.settings.ColorLinear = st.settings.ColorQuadratic = st.settings.ColorQuadratic2 = st.settings.ColorAbsolute = White;
-  st.settings.ColorAuxLines = st.settings.ColorGrid = st.settings.ColorSum = White;
+  st.settings.colorLinear = st.settings.colorQuadratic = st.settings.colorQuadratic2 = st.settings.colorAbsolute = kWhite;
+  st.settings.colorAuxLines = st.settings.colorGrid = st.settings.colorSum = kWhite;
   EXPECT_EQ(colorClashMessage(st),
             "elsőfokú, másodfokú, másodfokú2, abszolútértékes, segédvonal, négyzetháló, összegfüggvény színe "
             "egyezik a háttér színével; másodfokú és másodfokú 2 színe megegyezik");
@@ -58,8 +58,8 @@ TEST(ColorClash, AllWhiteInTableOrder) {
 // Only the two second-degree families are compared with each other.
 TEST(ColorClash, OtherEqualPairsPass) {
   PlotState st;
-  st.settings.ColorLinear = st.settings.ColorAbsolute = st.settings.ColorSum = st.settings.ColorGrid = 0x808080;
-  st.settings.ColorQuadratic = 0x808080;
+  st.settings.colorLinear = st.settings.colorAbsolute = st.settings.colorSum = st.settings.colorGrid = 0x808080;
+  st.settings.colorQuadratic = 0x808080;
   EXPECT_EQ(colorClashMessage(st), "");
 }
 

@@ -26,7 +26,7 @@ TEST(FunctionRow, Rows) {
       {50, Kind::Quadratic, 100, 99.999, 9.99, "50. Másodfokú       100.00 100.00  9.99"},
       {9, Kind::AbsoluteValue, 10, 9.999, -100, "09. Absz. értékes   10.00  10.00   -100.00"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FunctionRow(c.n, c.kind, c.a, c.b, c.c), c.row) << c.n;
+  for (const auto& c : cases) EXPECT_EQ(functionRow(c.n, c.kind, c.a, c.b, c.c), c.row) << c.n;
 }
 
 // Counts UTF-8 characters: every byte that does not continue a sequence.
@@ -41,7 +41,7 @@ std::size_t characters(const std::string& s) {
 TEST(FunctionRow, ColumnsLineUpForEveryKind) {
   for (Kind kind : {Kind::Linear, Kind::Quadratic, Kind::Quadratic2, Kind::AbsoluteValue}) {
     for (double v : {0.0, 9.5, 10.0, 99.99, 100.0}) {
-      const std::string row = FunctionRow(5, kind, v, v, 1);
+      const std::string row = functionRow(5, kind, v, v, 1);
       EXPECT_EQ(characters(row), kind == Kind::Linear ? 35u : 38u) << row;
     }
   }

@@ -26,12 +26,12 @@ struct Fn {
 
 PlotState stateWith(const std::vector<Fn>& fns) {
   PlotState st;
-  st.table.FunctionCount = static_cast<std::uint8_t>(fns.size());
+  st.table.functionCount = static_cast<std::uint8_t>(fns.size());
   for (std::size_t k = 0; k < fns.size(); ++k) {
-    st.table.FunctionKind[k + 1] = fns[k].kind;
-    st.table.CoefA[k + 1] = fns[k].a;
-    st.table.CoefB[k + 1] = fns[k].b;
-    st.table.CoefC[k + 1] = fns[k].c;
+    st.table.functionKind[k + 1] = fns[k].kind;
+    st.table.coefA[k + 1] = fns[k].a;
+    st.table.coefB[k + 1] = fns[k].b;
+    st.table.coefC[k + 1] = fns[k].c;
   }
   return st;
 }

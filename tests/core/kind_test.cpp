@@ -57,11 +57,11 @@ TEST(Kind, NumbersDigitsAndNamesBelongTogether) {
 // Each kind's curve takes the colour of its own setting.
 TEST(Kind, ColourSlots) {
   Settings s;
-  s.ColorLinear = 1;
-  s.ColorQuadratic = 2;
-  s.ColorQuadratic2 = 3;
-  s.ColorAbsolute = 4;
-  for (const KindInfo& info : Kinds) EXPECT_EQ(kindColor(s, info.kind), static_cast<Color>(kindNumber(info.kind)));
+  s.colorLinear = 1;
+  s.colorQuadratic = 2;
+  s.colorQuadratic2 = 3;
+  s.colorAbsolute = 4;
+  for (const KindInfo& info : kKinds) EXPECT_EQ(kindColor(s, info.kind), static_cast<Color>(kindNumber(info.kind)));
 }
 
 // f(x) at a point where every term counts, in the order of evaluation of

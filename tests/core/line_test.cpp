@@ -20,8 +20,8 @@ namespace {
 using Pixel = std::pair<int, int>;  // column, row
 using Pixels = std::vector<Pixel>;
 
-constexpr int W = Raster::Width;
-constexpr int H = Raster::Height;
+constexpr int kW = Raster::kWidth;
+constexpr int kH = Raster::kHeight;
 
 // The pixels drawLine sets on a w × h raster, in row-major order.
 Pixels drawn(int w, int h, double x0, double y0, double x1, double y1) {
@@ -97,10 +97,10 @@ TEST(Line, PixelsOfShortSegments) {
 // compared with the whole line walked pixel by pixel.
 TEST(Line, ClippedLineMatchesWholeLine) {
   std::mt19937_64 rng(19990415);
-  std::uniform_int_distribution<int> farX(-3000, W + 3000), farY(-3000, H + 3000);
-  std::uniform_int_distribution<int> nearX(-4, W + 3), nearY(-4, H + 3);
+  std::uniform_int_distribution<int> farX(-3000, kW + 3000), farY(-3000, kH + 3000);
+  std::uniform_int_distribution<int> nearX(-4, kW + 3), nearY(-4, kH + 3);
   std::uniform_int_distribution<int> len(-4000, 4000), unit(-1, 1), kind(0, 6);
-  std::vector<Color> buf(static_cast<std::size_t>(W) * H, 0);
+  std::vector<Color> buf(static_cast<std::size_t>(kW) * kH, 0);
   int crossing = 0;
   const int segments = 30000;
   for (int k = 0; k < segments; ++k) {
@@ -126,13 +126,13 @@ TEST(Line, ClippedLineMatchesWholeLine) {
         x0 = nearX(rng), y0 = nearY(rng);
         break;
     }
-    drawLine(buf.data(), W, H, x0, y0, x1, y1, 1);
-    const Pixels expected = naiveLine(W, H, x0, y0, x1, y1);
+    drawLine(buf.data(), kW, kH, x0, y0, x1, y1, 1);
+    const Pixels expected = naiveLine(kW, kH, x0, y0, x1, y1);
     if (!expected.empty()) ++crossing;
     // Every expected pixel is set; clearing them must leave nothing behind.
     bool same = true;
     for (const Pixel& p : expected) {
-      Color& px = buf[static_cast<std::size_t>(p.second) * W + p.first];
+      Color& px = buf[static_cast<std::size_t>(p.second) * kW + p.first];
       same = same && px == 1;
       px = 0;
     }
@@ -154,11 +154,11 @@ Pixels windowedLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int6
   const I128 major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
   const int sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1, sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
   Pixels out;
-  for (int v = 0; v < (xMajor ? W : H); ++v) {
+  for (int v = 0; v < (xMajor ? kW : kH); ++v) {
     const I128 i = (v - major0) * sMajor;
     if (i < 0 || i >= n) continue;
     const I128 minor = minor0 + sMinor * ((2 * i * m + n - 1) / (2 * n));
-    if (minor < 0 || minor >= (xMajor ? H : W)) continue;
+    if (minor < 0 || minor >= (xMajor ? kH : kW)) continue;
     out.emplace_back(xMajor ? v : int(minor), xMajor ? int(minor) : v);
   }
   return sorted(out);
@@ -168,7 +168,7 @@ Pixels windowedLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int6
 // the picture.
 TEST(Line, LongSegmentsThroughThePicture) {
   std::mt19937_64 rng(7);
-  std::uniform_int_distribution<int> px(0, W - 1), py(0, H - 1), dir(-1000, 1000);
+  std::uniform_int_distribution<int> px(0, kW - 1), py(0, kH - 1), dir(-1000, 1000);
   std::uniform_int_distribution<std::int64_t> reach(0, std::int64_t{1} << 19);  // 1000·2^19 + 392 < 2^29
   for (int k = 0; k < 400; ++k) {
     const std::int64_t cx = px(rng), cy = py(rng);
@@ -176,10 +176,10 @@ TEST(Line, LongSegmentsThroughThePicture) {
     if (a == 0 && b == 0) a = 1;
     const std::int64_t k0 = reach(rng), k1 = reach(rng);
     const std::int64_t x0 = cx - k0 * a, y0 = cy - k0 * b, x1 = cx + k1 * a, y1 = cy + k1 * b;
-    for (std::int64_t v : {x0, y0, x1, y1}) ASSERT_LE(std::abs(double(v)), LineLimit);
+    for (std::int64_t v : {x0, y0, x1, y1}) ASSERT_LE(std::abs(double(v)), kLineLimit);
     const Pixels expected = windowedLine(x0, y0, x1, y1);
     ASSERT_FALSE(expected.empty());  // the line passes through (cx, cy)
-    ASSERT_EQ(drawn(W, H, x0, y0, x1, y1), expected) << describe(x0, y0, x1, y1);
+    ASSERT_EQ(drawn(kW, kH, x0, y0, x1, y1), expected) << describe(x0, y0, x1, y1);
   }
 }
 
@@ -187,23 +187,23 @@ TEST(Line, LongSegmentsThroughThePicture) {
 // horizontal nor vertical draws nothing, while a horizontal or vertical one
 // keeps its pixels.
 TEST(Line, TheLimitOfExactLines) {
-  const std::int64_t L = static_cast<std::int64_t>(LineLimit);
+  const std::int64_t l = static_cast<std::int64_t>(kLineLimit);
   struct Case {
     std::int64_t x0, y0, x1, y1;
   };
   const Case cases[] = {
-      {-L, 100, L, 101}, {L, 0, -L, 320}, {100, -L, 101, L},   {392, L, 0, -L},
-      {-L, -L, L, L},    {0, 0, 300, L},  {-L, 160, 205, 160}, {205, L, 205, 0},
+      {-l, 100, l, 101}, {l, 0, -l, 320}, {100, -l, 101, l},   {392, l, 0, -l},
+      {-l, -l, l, l},    {0, 0, 300, l},  {-l, 160, 205, 160}, {205, l, 205, 0},
   };
   for (const Case& c : cases) {
     const Pixels exact = windowedLine(c.x0, c.y0, c.x1, c.y1);
     EXPECT_FALSE(exact.empty()) << describe(c.x0, c.y0, c.x1, c.y1);
-    EXPECT_EQ(drawn(W, H, c.x0, c.y0, c.x1, c.y1), exact) << describe(c.x0, c.y0, c.x1, c.y1);
+    EXPECT_EQ(drawn(kW, kH, c.x0, c.y0, c.x1, c.y1), exact) << describe(c.x0, c.y0, c.x1, c.y1);
     // Each end that lies on the limit moved one pixel beyond it.
-    const auto out = [&](std::int64_t v) { return v == L ? L + 1 : v == -L ? -L - 1 : v; };
+    const auto out = [&](std::int64_t v) { return v == l ? l + 1 : v == -l ? -l - 1 : v; };
     const Case far{out(c.x0), out(c.y0), out(c.x1), out(c.y1)};
     const bool straight = far.x0 == far.x1 || far.y0 == far.y1;
-    EXPECT_EQ(drawn(W, H, far.x0, far.y0, far.x1, far.y1),
+    EXPECT_EQ(drawn(kW, kH, far.x0, far.y0, far.x1, far.y1),
               straight ? windowedLine(far.x0, far.y0, far.x1, far.y1) : Pixels{})
         << describe(far.x0, far.y0, far.x1, far.y1);
   }
@@ -215,7 +215,7 @@ TEST(Line, TheLimitOfExactLines) {
 // picture.
 TEST(Line, FarSegmentsAcrossThePictureDrawNothing) {
   std::mt19937_64 rng(11);
-  std::uniform_int_distribution<int> px(0, W - 1), py(0, H - 1), coin(0, 1);
+  std::uniform_int_distribution<int> px(0, kW - 1), py(0, kH - 1), coin(0, 1);
   std::uniform_int_distribution<std::int64_t> far(std::int64_t{1} << 52, (std::int64_t{1} << 53) - 8);
   const auto round256 = [](std::int64_t v) { return (v >= 0 ? (v + 128) / 256 : -((128 - v) / 256)) * 256; };
   int crossing = 0;
@@ -236,7 +236,7 @@ TEST(Line, FarSegmentsAcrossThePictureDrawNothing) {
     }
     for (std::int64_t v : {x0, y0, x1, y1}) ASSERT_EQ(static_cast<std::int64_t>(double(v)), v);
     if (!windowedLine(x0, y0, x1, y1).empty()) ++crossing;
-    ASSERT_EQ(drawn(W, H, double(x0), double(y0), double(x1), double(y1)), Pixels{})
+    ASSERT_EQ(drawn(kW, kH, double(x0), double(y0), double(x1), double(y1)), Pixels{})
         << describe(double(x0), double(y0), double(x1), double(y1));
   }
   EXPECT_GT(crossing, 300);
@@ -249,7 +249,7 @@ TEST(Line, EndThatIsNotFiniteDrawsNothing) {
     for (int which = 0; which < 4; ++which) {
       double e[4] = {10, 20, 300, 200};
       e[which] = bad;
-      EXPECT_TRUE(drawn(W, H, e[0], e[1], e[2], e[3]).empty()) << describe(e[0], e[1], e[2], e[3]);
+      EXPECT_TRUE(drawn(kW, kH, e[0], e[1], e[2], e[3]).empty()) << describe(e[0], e[1], e[2], e[3]);
     }
   }
 }
@@ -258,17 +258,17 @@ TEST(Line, EndThatIsNotFiniteDrawsNothing) {
 // row or column of the picture, whichever way they run.
 TEST(Line, FarEndsCoverWholeRowOrColumn) {
   Pixels row100, column200;
-  for (int x = 0; x < W; ++x) row100.emplace_back(x, 100);
-  for (int y = 0; y < H; ++y) column200.emplace_back(200, y);
+  for (int x = 0; x < kW; ++x) row100.emplace_back(x, 100);
+  for (int y = 0; y < kH; ++y) column200.emplace_back(200, y);
   column200 = sorted(column200);
   for (double far : {1e9, 4e9, 1e18, 1e19, 1e300, std::numeric_limits<double>::max()}) {
-    EXPECT_EQ(drawn(W, H, -far, 100, far, 100), row100) << far;
-    EXPECT_EQ(drawn(W, H, far, 100, -far, 100), row100) << far;
-    EXPECT_EQ(drawn(W, H, 200, -far, 200, far), column200) << far;
-    EXPECT_EQ(drawn(W, H, 200, far, 200, -far), column200) << far;
+    EXPECT_EQ(drawn(kW, kH, -far, 100, far, 100), row100) << far;
+    EXPECT_EQ(drawn(kW, kH, far, 100, -far, 100), row100) << far;
+    EXPECT_EQ(drawn(kW, kH, 200, -far, 200, far), column200) << far;
+    EXPECT_EQ(drawn(kW, kH, 200, far, 200, -far), column200) << far;
     // Beside the picture nothing is set, however long the line.
-    EXPECT_TRUE(drawn(W, H, -far, -1, far, -1).empty()) << far;
-    EXPECT_TRUE(drawn(W, H, W, -far, W, far).empty()) << far;
+    EXPECT_TRUE(drawn(kW, kH, -far, -1, far, -1).empty()) << far;
+    EXPECT_TRUE(drawn(kW, kH, kW, -far, kW, far).empty()) << far;
   }
 }
 
@@ -290,24 +290,24 @@ TEST(Line, FarLinesThroughTheOrigin) {
       for (const auto& e : ends) {
         const long double t0 = e[0] * static_cast<long double>(t), t1 = e[1] * static_cast<long double>(t);
         const bool xMajor = d.a >= d.b;
-        const int A = xMajor ? d.a : d.b, B = xMajor ? d.b : d.a;  // minor = major·B/A
-        const long double s = t0 * A, f = t1 * A;                  // major coordinate of start and end
+        const int a = xMajor ? d.a : d.b, b = xMajor ? d.b : d.a;  // minor = major·B/A
+        const long double s = t0 * a, f = t1 * a;                  // major coordinate of start and end
         // Moving toward larger minor values a tie goes down, else up.
-        const bool halfDown = t1 * B > t0 * B;
+        const bool halfDown = t1 * b > t0 * b;
         Pixels expected;
-        for (int v = 0; v < (xMajor ? W : H); ++v) {
+        for (int v = 0; v < (xMajor ? kW : kH); ++v) {
           const bool onSegment = s < f ? (v >= s && v < f) : (v <= s && v > f);
           if (!onSegment) continue;
-          const int num = 2 * v * B;  // minor = num / (2A)
-          const int minor = halfDown ? (num + A - 1) / (2 * A) : (num + A) / (2 * A);
+          const int num = 2 * v * b;  // minor = num / (2A)
+          const int minor = halfDown ? (num + a - 1) / (2 * a) : (num + a) / (2 * a);
           const int x = xMajor ? v : minor, y = xMajor ? minor : v;
-          if (x < W && y < H) expected.emplace_back(x, y);
+          if (x < kW && y < kH) expected.emplace_back(x, y);
         }
         const double x0 = double(t0 * d.a), y0 = double(t0 * d.b);
         const double x1 = double(t1 * d.a), y1 = double(t1 * d.b);
-        const bool beyond = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) > LineLimit;
+        const bool beyond = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) > kLineLimit;
         if (beyond && d.a != 0 && d.b != 0) expected.clear();
-        EXPECT_EQ(drawn(W, H, x0, y0, x1, y1), sorted(expected)) << describe(x0, y0, x1, y1);
+        EXPECT_EQ(drawn(kW, kH, x0, y0, x1, y1), sorted(expected)) << describe(x0, y0, x1, y1);
       }
     }
   }

@@ -71,7 +71,7 @@ TEST_F(LoadSave, SaveThenLoadGivesTheSameTableListPictureAndFields) {
   const auto bytes = save("Három függvény");
   const auto tableBefore = table();
   const auto rowsBefore = ui.rows;
-  const std::vector<Color> pictureBefore(pic.data(), pic.data() + Raster::Width * Raster::Height);
+  const std::vector<Color> pictureBefore(pic.data(), pic.data() + Raster::kWidth * Raster::kHeight);
 
   cmd.zoomStep();
   cmd.panStep(PanDirection::Up);
@@ -81,16 +81,16 @@ TEST_F(LoadSave, SaveThenLoadGivesTheSameTableListPictureAndFields) {
 
   EXPECT_EQ(table(), tableBefore);
   EXPECT_EQ(ui.rows, rowsBefore);
-  EXPECT_EQ(st.flags.ListedCount, 3);
-  EXPECT_EQ(std::vector<Color>(pic.data(), pic.data() + Raster::Width * Raster::Height), pictureBefore);
+  EXPECT_EQ(st.flags.listedCount, 3);
+  EXPECT_EQ(std::vector<Color>(pic.data(), pic.data() + Raster::kWidth * Raster::kHeight), pictureBefore);
   EXPECT_EQ(ui.kind, Kind::AbsoluteValue);
   EXPECT_EQ(ui.fields[0], "-1.25");
   EXPECT_EQ(ui.fields[1], "4.00");
   EXPECT_EQ(ui.fields[2], "7.00");
-  EXPECT_EQ(st.view.ZoomFactor, 1);
+  EXPECT_EQ(st.view.zoomFactor, 1);
   EXPECT_EQ(ui.zoomLabel, "1x");
-  EXPECT_EQ(st.view.PanY, 0);
-  EXPECT_EQ(st.view.PanX, 0);
+  EXPECT_EQ(st.view.panY, 0);
+  EXPECT_EQ(st.view.panX, 0);
   EXPECT_EQ(window.loadedComment, "Három függvény");
   EXPECT_EQ(ui.loadStatus, "Betöltött függvények: 3");
   EXPECT_TRUE(window.ackEnabled);
@@ -102,9 +102,9 @@ TEST_F(LoadSave, SaveThenLoadGivesTheSameTableListPictureAndFields) {
   // 50 div 3 = 16 per function read (48), then (100 − 48) div 4 = 13 per
   // function drawn: the plot run has counted a fourth function by then.
   EXPECT_EQ(ui.progress, (std::vector<int>{16, 32, 48, 61, 74, 87}));
-  EXPECT_TRUE(session.progress().LoadMode);
+  EXPECT_TRUE(session.progress().loadMode);
   cmd.panStep(PanDirection::Down);
-  EXPECT_FALSE(session.progress().LoadMode);
+  EXPECT_FALSE(session.progress().loadMode);
 }
 
 // While the loaded set is drawn, the bar moves on just before each function:
@@ -116,7 +116,7 @@ TEST_F(LoadSave, TheBarMovesOnBeforeEachFunctionIsDrawn) {
   ui.onProgress = [&](int) {
     std::string drawn;
     for (int k = 1; k <= 3; ++k)  // y = k crosses column 300 on row 160 − 4k
-      if (pic.pixel(300, 160 - 4 * k) == st.settings.ColorLinear) drawn += std::to_string(k);
+      if (pic.pixel(300, 160 - 4 * k) == st.settings.colorLinear) drawn += std::to_string(k);
     drawnAtEachMove.push_back(drawn);
   };
   ASSERT_TRUE(load(bytes));
@@ -146,14 +146,14 @@ TEST_F(LoadSave, FiftyFunctionsLoadWithOneMaximumMessage) {
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{information("Függvényábrázolási maximum elérve!")});
   EXPECT_EQ(table(), before);
   EXPECT_EQ(ui.rows.size(), 50u);
-  EXPECT_EQ(ui.rows[49], FunctionRow(50, Kind::Quadratic, 50, 1, 2));
+  EXPECT_EQ(ui.rows[49], functionRow(50, Kind::Quadratic, 50, 1, 2));
 }
 
 TEST_F(LoadSave, ADamagedFileChangesNothing) {
   plot(Kind::Linear, "1", "2");
   auto bytes = save();
   bytes[51 + 1] = 'x';  // the count text
-  st.settings.SoundOn = true;
+  st.settings.soundOn = true;
   const auto before = table();
   EXPECT_FALSE(load(bytes));
   EXPECT_FALSE(load(std::vector<std::uint8_t>(1853, 0)));
@@ -161,7 +161,7 @@ TEST_F(LoadSave, ADamagedFileChangesNothing) {
                                                   error("A függvényeket tartalmazó fájl hibás!")}));
   EXPECT_EQ(table(), before);
   EXPECT_EQ(ui.rows.size(), 1u);
-  EXPECT_TRUE(st.flags.PlotShown);
+  EXPECT_TRUE(st.flags.plotShown);
   EXPECT_FALSE(ui.progressOpen);
   EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "show progress"), 0) << "the progress window never opened";
   EXPECT_TRUE(window.saveEnabled);
@@ -173,7 +173,7 @@ void putText(std::vector<std::uint8_t>& bytes, std::size_t at, const char* text)
   std::copy_n(text, std::strlen(text), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1);
 }
 
-std::vector<Color> pixelsOf(const Raster& pic) { return {pic.data(), pic.data() + Raster::Width * Raster::Height}; }
+std::vector<Color> pixelsOf(const Raster& pic) { return {pic.data(), pic.data() + Raster::kWidth * Raster::kHeight}; }
 
 // Numbers of any size load. The load's own plot run checks the last function
 // as a plot of the same function typed after the others would: out of range,
@@ -214,7 +214,7 @@ TEST_F(LoadSave, LargeCoefficientsLoadAndTheLastOneIsCheckedAsATypedOne) {
     putText(bytes, c.at, c.text);
     const bool last = (c.at - 204) % 550 / 11 + 1 == c.typed.size();
 
-    st.settings.SoundOn = true;
+    st.settings.soundOn = true;
     std::vector<std::string> loadedTable;
     std::vector<Color> loadedPicture;
     std::vector<Dialog> loadedDialogs;
@@ -225,7 +225,7 @@ TEST_F(LoadSave, LargeCoefficientsLoadAndTheLastOneIsCheckedAsATypedOne) {
     loadedPicture = pixelsOf(pic);
     loadedDialogs = ui.dialogs;
     EXPECT_EQ(ui.rows.size(), loadedTable.size());
-    EXPECT_EQ(st.flags.ListedCount, static_cast<int>(loadedTable.size()));
+    EXPECT_EQ(st.flags.listedCount, static_cast<int>(loadedTable.size()));
     EXPECT_EQ(ui.countPanel, countPanelText(static_cast<int>(loadedTable.size())));
     EXPECT_FALSE(ui.progressOpen);
 
@@ -244,7 +244,7 @@ TEST_F(LoadSave, LargeCoefficientsLoadAndTheLastOneIsCheckedAsATypedOne) {
       double stored = 0;
       ASSERT_TRUE(parseNumber(c.text, stored));
       const std::size_t field = (c.at - 204) / 550;
-      const double* column[] = {st.table.CoefA.data(), st.table.CoefB.data(), st.table.CoefC.data()};
+      const double* column[] = {st.table.coefA.data(), st.table.coefB.data(), st.table.coefC.data()};
       EXPECT_EQ(column[field][1], stored);
     }
   }
@@ -259,11 +259,11 @@ TEST_F(LoadSave, ASteepLineOfALoadedSetIsDrawn) {
   putText(bytes, 204, "150");
   cmd.clearAll();
   ASSERT_TRUE(load(bytes));
-  EXPECT_EQ(pic.pixel(205, 152), st.settings.ColorLinear);
+  EXPECT_EQ(pic.pixel(205, 152), st.settings.colorLinear);
   int inTopRow = 0;
-  for (int x = 200; x <= 210; ++x) inTopRow += pic.pixel(x, 0) == st.settings.ColorLinear;
+  for (int x = 200; x <= 210; ++x) inTopRow += pic.pixel(x, 0) == st.settings.colorLinear;
   EXPECT_GT(inTopRow, 0);
-  EXPECT_EQ(pic.pixel(300, 280), st.settings.ColorLinear) << "the second line, y = -30";
+  EXPECT_EQ(pic.pixel(300, 280), st.settings.colorLinear) << "the second line, y = -30";
 }
 
 // Texts that are not numbers, an infinity among them, are refused before
@@ -296,7 +296,7 @@ TEST_F(LoadSave, TextsThatAreNotNumbersAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(ui.dialogs, std::vector<Dialog>{error("A függvényeket tartalmazó fájl hibás!")});
     EXPECT_EQ(table(), before);
     EXPECT_EQ(ui.rows.size(), 1u);
-    EXPECT_EQ(st.view.ZoomFactor, 2);
+    EXPECT_EQ(st.view.zoomFactor, 2);
     EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "show progress"), 0) << "the progress window never opened";
   }
 }
@@ -321,9 +321,9 @@ TEST_F(LoadSave, ALargeLoadedCoefficientIsSavedAsATextThatReadsBackTheSame) {
   EXPECT_EQ(textAt(1304), "-1234567.5");
   cmd.clearAll();
   ASSERT_TRUE(load(saved));
-  EXPECT_EQ(st.table.CoefA[1], 1e15);
-  EXPECT_EQ(st.table.CoefB[1], 0.0);
-  EXPECT_EQ(st.table.CoefC[1], -1234567.5);
+  EXPECT_EQ(st.table.coefA[1], 1e15);
+  EXPECT_EQ(st.table.coefB[1], 0.0);
+  EXPECT_EQ(st.table.coefC[1], -1234567.5);
 }
 
 // A coefficient that no text of ten characters can hold is named, and the
@@ -333,12 +333,12 @@ TEST_F(LoadSave, ACoefficientTheFileCannotHoldStopsTheSaveAndIsNamed) {
   plot(Kind::Quadratic, "1", "2", "3");
   for (const double large : {1.23456789e20, 99999999.99}) {
     SCOPED_TRACE(large);
-    st.table.CoefB[2] = large;  // as no load or plot stores it today
+    st.table.coefB[2] = large;  // as no load or plot stores it today
     window.automatic = false;
     window.saveAnswer = "nagy.fv";
     window.asked.clear();
     ui.dialogs.clear();
-    st.settings.SoundOn = false;
+    st.settings.soundOn = false;
     saveLoad.save();
     EXPECT_EQ(ui.dialogs.size(), 1u);
     ASSERT_FALSE(ui.dialogs.empty());
@@ -486,10 +486,10 @@ TEST_F(LoadSave, ActivationAndDiscardSetTheSaveButtonAndItsLabel) {
   saveLoad.discard();
   EXPECT_EQ(window.saveLabel, "Nincs mit menteni");
   EXPECT_FALSE(window.saveEnabled);
-  EXPECT_EQ(st.table.FunctionCount, 0);
+  EXPECT_EQ(st.table.functionCount, 0);
   EXPECT_TRUE(ui.rows.empty());
   EXPECT_EQ(ui.loadStatus, "Nincs betöltve semmi");
-  EXPECT_FALSE(session.progress().LoadMode);
+  EXPECT_FALSE(session.progress().loadMode);
   EXPECT_TRUE(window.ackEnabled) << "nothing disables the acknowledge and discard buttons again";
 }
 

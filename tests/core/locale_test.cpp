@@ -54,24 +54,24 @@ std::string textAt(const std::vector<std::uint8_t>& record, std::size_t at) {
 TEST_F(DecimalCommaLocale, TheSettingsRecordHoldsPointedStepsAndReadsThemBack) {
   for (const auto& [step, text] : {std::pair{0.1, "0.1"}, {0.5, "0.5"}, {1.0, "1.0"}}) {
     PlotState st;
-    st.settings.SampleStep = step;
+    st.settings.sampleStep = step;
     SettingsRecord record{};
     fillRecord(st, record);
     EXPECT_EQ(fieldText(record, Setting::Step), std::optional<std::string>(text));
     PlotState back;
-    back.settings.SampleStep = 0.7;
+    back.settings.sampleStep = 0.7;
     EXPECT_TRUE(applyRecord(record, back).empty()) << text << " was reported as damaged";
-    EXPECT_EQ(back.settings.SampleStep, step);
+    EXPECT_EQ(back.settings.sampleStep, step);
   }
 }
 
 TEST_F(DecimalCommaLocale, TheSetRecordHoldsPointedCoefficientsAndReadsThemBack) {
   FunctionTable table;
-  table.FunctionCount = 1;
-  table.FunctionKind[1] = Kind::Quadratic;
-  table.CoefA[1] = 1.5;
-  table.CoefB[1] = -12.25;
-  table.CoefC[1] = 0.05;
+  table.functionCount = 1;
+  table.functionKind[1] = Kind::Quadratic;
+  table.coefA[1] = 1.5;
+  table.coefB[1] = -12.25;
+  table.coefC[1] = 0.05;
   const auto record = encodeFunctionSet(table, "vessző");
   EXPECT_EQ(textAt(record, 204), "1.50");
   EXPECT_EQ(textAt(record, 754), "-12.25");
@@ -86,7 +86,7 @@ TEST_F(DecimalCommaLocale, TheSetRecordHoldsPointedCoefficientsAndReadsThemBack)
 TEST_F(DecimalCommaLocale, ShownNumbersUseThePoint) {
   EXPECT_EQ(twoDecimals(-2.5), "-2.50");
   EXPECT_EQ(twoDecimals(1234.567), "1234.57");
-  EXPECT_EQ(FunctionRow(3, Kind::Quadratic, 1.5, -12, 100), "03. Másodfokú       1.50   -12.00   100.00");
+  EXPECT_EQ(functionRow(3, Kind::Quadratic, 1.5, -12, 100), "03. Másodfokú       1.50   -12.00   100.00");
   EXPECT_EQ(clockLabel(2400), "2400 MHz");
   EXPECT_EQ(optimizationNote(2400), "Optimalizálás (2400 MHz)");
   double value = 0;

@@ -22,7 +22,7 @@
 namespace graf {
 namespace {
 
-constexpr Color Face = 0xF0F0F0;
+constexpr Color kFace = 0xF0F0F0;
 
 struct View {
   int zoom, panX, panY;
@@ -35,24 +35,24 @@ struct Fn {
 
 PlotState stateWith(const std::vector<Fn>& fns, View v, double step) {
   PlotState st;
-  st.settings.SampleStep = step;
-  st.view.ZoomFactor = v.zoom;
-  st.view.PanX = v.panX;
-  st.view.PanY = v.panY;
-  st.table.FunctionCount = static_cast<std::uint8_t>(fns.size());
+  st.settings.sampleStep = step;
+  st.view.zoomFactor = v.zoom;
+  st.view.panX = v.panX;
+  st.view.panY = v.panY;
+  st.table.functionCount = static_cast<std::uint8_t>(fns.size());
   for (std::size_t i = 0; i < fns.size(); ++i) {
-    st.table.FunctionKind[i + 1] = fns[i].kind;
-    st.table.CoefA[i + 1] = fns[i].a;
-    st.table.CoefB[i + 1] = fns[i].b;
-    st.table.CoefC[i + 1] = fns[i].c;
+    st.table.functionKind[i + 1] = fns[i].kind;
+    st.table.coefA[i + 1] = fns[i].a;
+    st.table.coefB[i + 1] = fns[i].b;
+    st.table.coefC[i + 1] = fns[i].c;
   }
-  st.flags.PlotShown = !fns.empty();
+  st.flags.plotShown = !fns.empty();
   return st;
 }
 
 Raster rendered(const PlotState& st) {
   Raster pic;
-  clearPicture(st, pic, Face);
+  clearPicture(st, pic, kFace);
   render(st, pic);
   return pic;
 }
@@ -65,8 +65,8 @@ Raster painted(const PictureDrawing& d, TextRenderer* text = nullptr) {
 
 int differences(const Raster& a, const Raster& b) {
   int n = 0;
-  for (int y = 0; y < Raster::Height; ++y)
-    for (int x = 0; x < Raster::Width; ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  for (int y = 0; y < Raster::kHeight; ++y)
+    for (int x = 0; x < Raster::kWidth; ++x) n += a.pixel(x, y) != b.pixel(x, y);
   return n;
 }
 
@@ -101,7 +101,7 @@ TEST(PictureDrawing, GridAxesAndTicksAreTheRenderersPixels) {
     EXPECT_GE(black, 1 + static_cast<long>(320 / pixelsPerUnit(v.zoom))) << "the y axis and its ticks at least";
     for (const PictureLine& l : d.lines) {
       EXPECT_TRUE(l.column0 == l.column1 || l.row0 == l.row1) << "straight";
-      EXPECT_TRUE(l.column0 >= 0 && l.column1 < Raster::Width && l.row0 >= 0 && l.row1 < Raster::Height);
+      EXPECT_TRUE(l.column0 >= 0 && l.column1 < Raster::kWidth && l.row0 >= 0 && l.row1 < Raster::kHeight);
     }
   }
 }
@@ -111,12 +111,12 @@ TEST(PictureDrawing, GridAxesAndTicksAreTheRenderersPixels) {
 // rounded.
 std::vector<PicturePoint> samplesByTheRule(const PlotState& st, const Fn& fn) {
   std::vector<PicturePoint> points;
-  const double s = st.settings.SampleStep;
+  const double s = st.settings.sampleStep;
   double x = -80.0;
-  const double u = 4.0 * st.view.ZoomFactor;
+  const double u = 4.0 * st.view.zoomFactor;
   const auto point = [&](double t) {
     const double y = evaluate(fn.kind, fn.a, fn.b, fn.c, t);
-    return PicturePoint{205 + u * t + st.view.PanX, 160 - u * y + st.view.PanY};
+    return PicturePoint{205 + u * t + st.view.panX, 160 - u * y + st.view.panY};
   };
   points.push_back(point(x));
   do {
@@ -191,14 +191,14 @@ TEST(PictureDrawing, EveryCurvePixelLiesOnItsPolyline) {
         SCOPED_TRACE(std::to_string(v.zoom) + "x pan " + std::to_string(v.panX) + "," + std::to_string(v.panY) +
                      ", a " + std::to_string(fn.a));
         PlotState st = stateWith({fn}, v, 0.5);
-        st.settings.ColorLinear = st.settings.ColorQuadratic = st.settings.ColorQuadratic2 = st.settings.ColorAbsolute =
+        st.settings.colorLinear = st.settings.colorQuadratic = st.settings.colorQuadratic2 = st.settings.colorAbsolute =
             0x0000FF;
         const Raster blank = rendered(stateWith({}, v, 0.5));
         const Raster pic = rendered(st);
         const PictureDrawing d = renderedDrawing(st);
         int curvePixels = 0;
-        for (int y = 0; y < Raster::Height; ++y)
-          for (int x = 0; x < Raster::Width; ++x) {
+        for (int y = 0; y < Raster::kHeight; ++y)
+          for (int x = 0; x < Raster::kWidth; ++x) {
             if (pic.pixel(x, y) == blank.pixel(x, y)) continue;
             ++curvePixels;
             double nearest = 1e300;
@@ -226,7 +226,7 @@ TEST(PictureDrawing, ALineAcrossThePictureIsOnePieceFromEdgeToEdge) {
   const std::vector<PicturePoint> samples = samplesByTheRule(st, fn);
   std::size_t first = 0, last = samples.size() - 1;
   while (samples[first + 1].column <= -1) ++first;
-  while (samples[last - 1].column >= Raster::Width) --last;
+  while (samples[last - 1].column >= Raster::kWidth) --last;
   const PictureDrawing d = renderedDrawing(st);
   ASSERT_EQ(d.curves.size(), 1u);
   ASSERT_EQ(d.curves[0].pieces.size(), 1u);
@@ -235,7 +235,7 @@ TEST(PictureDrawing, ALineAcrossThePictureIsOnePieceFromEdgeToEdge) {
                               samples.begin() + static_cast<std::ptrdiff_t>(last) + 1));
   EXPECT_LE(piece.front().column, -1);
   EXPECT_GT(piece[1].column, -1);
-  EXPECT_GE(piece.back().column, Raster::Width);
+  EXPECT_GE(piece.back().column, Raster::kWidth);
   // The rows of y = 0.5x + 3 are 148 − 2x: halves and fractions, not pixels.
   int fractional = 0;
   for (const PicturePoint& p : piece) fractional += p.row != std::nearbyint(p.row);
@@ -307,7 +307,7 @@ class BoxText : public TextRenderer {
 struct ShownPicture {
   ShownPicture(PlotState& st, TextRenderer& text) : cmd(st, pic, Ports{ui, noLoad}) {
     pic.setTextRenderer(&text);
-    cmd.setFaceColor(Face);
+    cmd.setFaceColor(kFace);
   }
   NoWindows ui;
   Raster pic;
@@ -338,14 +338,14 @@ TEST(ShownDrawing, TheRecordGivesTheShownPixels) {
                                         << run.size() << " first " << run[0]);
       PlotState st =
           stateWith({{Kind::Quadratic, 1, 0, -4}, {Kind::AbsoluteValue, -2, 1, 3}, {Kind::Linear, 0.5, 2, 0}}, v, 0.25);
-      st.settings.AuxLinesOn = true;
-      st.settings.ColorSum = 0x00AA00;
-      st.settings.ColorAuxLines = 0xAA00AA;
+      st.settings.auxLinesOn = true;
+      st.settings.colorSum = 0x00AA00;
+      st.settings.colorAuxLines = 0xAA00AA;
       BoxText text;
       ShownPicture shown(st, text);
       Commands& cmd = shown.cmd;
       EXPECT_FALSE(drawingOfShownPicture(cmd)) << "no picture yet";
-      st.flags.PlotShown = true;
+      st.flags.plotShown = true;
       cmd.clearPicture();
       cmd.render();
       int marks = 0;
@@ -372,13 +372,13 @@ TEST(ShownDrawing, TheRecordGivesTheShownPixels) {
 // What each drawing call adds to the record.
 TEST(ShownDrawing, EachOverlayIsNotedAsDrawn) {
   PlotState st = stateWith({{Kind::Quadratic, 1, 0, -4}, {Kind::AbsoluteValue, -2, 1, 3}}, {4, 32, 0}, 0.5);
-  st.settings.AuxLinesOn = true;
-  st.settings.ColorSum = 0x00AA00;
-  st.settings.ColorAuxLines = 0xAA00AA;
+  st.settings.auxLinesOn = true;
+  st.settings.colorSum = 0x00AA00;
+  st.settings.colorAuxLines = 0xAA00AA;
   CornerText text;
   ShownPicture shown(st, text);
   Commands& cmd = shown.cmd;
-  st.flags.PlotShown = true;
+  st.flags.plotShown = true;
   cmd.clearPicture();
   cmd.render();
   std::optional<PictureDrawing> d = drawingOfShownPicture(cmd);
@@ -397,7 +397,7 @@ TEST(ShownDrawing, EachOverlayIsNotedAsDrawn) {
   // written without a box.
   ASSERT_FALSE(d->overlays[0].texts.empty());
   EXPECT_TRUE(d->overlays[0].curve.pieces.empty());
-  EXPECT_EQ(d->overlays[0].texts[0], (PictureText{OriginColumn + 32 + 6, OriginRow - 32 - 6, "2", 0}));
+  EXPECT_EQ(d->overlays[0].texts[0], (PictureText{kOriginColumn + 32 + 6, kOriginRow - 32 - 6, "2", 0}));
   // The sum in its colour, with the pieces of its samples.
   EXPECT_EQ(d->overlays[1].curve.color, 0x00AA00u);
   EXPECT_FALSE(d->overlays[1].curve.pieces.empty());
@@ -406,8 +406,8 @@ TEST(ShownDrawing, EachOverlayIsNotedAsDrawn) {
   const PictureOverlay& mark = d->overlays[2];
   EXPECT_EQ(mark.curve.color, 0xAA00AAu);
   ASSERT_EQ(mark.curve.pieces.size(), 2u);
-  EXPECT_EQ(mark.curve.pieces[0], (CurvePiece{{100, 80}, {100, OriginRow}}));
-  EXPECT_EQ(mark.curve.pieces[1], (CurvePiece{{100, 80}, {OriginColumn + 32, 80}}));
+  EXPECT_EQ(mark.curve.pieces[0], (CurvePiece{{100, 80}, {100, kOriginRow}}));
+  EXPECT_EQ(mark.curve.pieces[1], (CurvePiece{{100, 80}, {kOriginColumn + 32, 80}}));
   ASSERT_EQ(mark.texts.size(), 1u);
   EXPECT_EQ(mark.texts[0].column, 101);
   EXPECT_EQ(mark.texts[0].row, 81);
@@ -422,12 +422,12 @@ TEST(ShownDrawing, EachOverlayIsNotedAsDrawn) {
   EXPECT_TRUE(d->overlays.back().texts.empty());
 
   // A cleared picture is its background alone.
-  st.flags.PlotShown = false;
-  st.flags.PictureCleared = true;
+  st.flags.plotShown = false;
+  st.flags.pictureCleared = true;
   cmd.clearPicture();
   d = drawingOfShownPicture(cmd);
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->background, Face);
+  EXPECT_EQ(d->background, kFace);
   EXPECT_TRUE(d->lines.empty() && d->curves.empty() && allTexts(*d).empty() && d->overlays.empty());
 }
 

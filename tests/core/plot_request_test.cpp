@@ -21,18 +21,18 @@ TEST_F(PlotRequest, StoresDrawsAndListsANewFunction) {
   EXPECT_EQ(ui.countPanel, "Függvények száma: 1");
   EXPECT_TRUE(ui.deleteLastEnabled);
   EXPECT_EQ(ui.rows.size(), 1u);
-  EXPECT_EQ(st.flags.ListedCount, 1);
-  EXPECT_TRUE(st.flags.PlotShown);
+  EXPECT_EQ(st.flags.listedCount, 1);
+  EXPECT_TRUE(st.flags.plotShown);
   EXPECT_TRUE(ui.dialogs.empty());
   // 2x + 3 at x = 0 lies at row 160 − 4·3 = 148, on a white background.
-  EXPECT_EQ(pic.pixel(205, 148), st.settings.ColorLinear);
+  EXPECT_EQ(pic.pixel(205, 148), st.settings.colorLinear);
   EXPECT_EQ(pic.pixel(0, 0), 0xFFFFFFu);
 }
 
 TEST_F(PlotRequest, EqualFunctionsAreStoredOnce) {
   plot(Kind::Linear, "2", "3");
   plot(Kind::Linear, "2", "3");
-  EXPECT_EQ(st.table.FunctionCount, 1);
+  EXPECT_EQ(st.table.functionCount, 1);
   EXPECT_EQ(ui.rows.size(), 1u);
 
   plot(Kind::Quadratic, "1.50", "0", "1");
@@ -40,7 +40,7 @@ TEST_F(PlotRequest, EqualFunctionsAreStoredOnce) {
   EXPECT_EQ(table(), (std::vector<std::string>{"1:2:3:0", "2:1.5:0:1"}));
 
   plot(Kind::AbsoluteValue, "1.5", "0", "1");  // same coefficients, another kind
-  EXPECT_EQ(st.table.FunctionCount, 3);
+  EXPECT_EQ(st.table.functionCount, 3);
   EXPECT_EQ(ui.rows.size(), 3u);
 }
 
@@ -62,7 +62,7 @@ TEST_F(PlotRequest, EmptyFieldNextToANumberReadsAsZero) {
 
 TEST_F(PlotRequest, RangeBoundsThemselvesAreAccepted) {
   plot(Kind::Quadratic, "100", "-100", "100");
-  EXPECT_EQ(st.table.FunctionCount, 1);
+  EXPECT_EQ(st.table.functionCount, 1);
   EXPECT_TRUE(ui.dialogs.empty());
 }
 
@@ -95,8 +95,8 @@ TEST_P(Refusals, TakeTheFunctionBackAndSayWhy) {
   EXPECT_EQ(ui.fields[2], "0.25");
   EXPECT_EQ(ui.countPanel, "Függvények száma: 1");
   EXPECT_EQ(ui.rows.size(), 1u);
-  EXPECT_EQ(st.flags.ListedCount, 1);
-  EXPECT_EQ(pic.pixel(205, 160), st.settings.ColorQuadratic);  // f(0) = 0.25 rounds onto the axis row
+  EXPECT_EQ(st.flags.listedCount, 1);
+  EXPECT_EQ(pic.pixel(205, 160), st.settings.colorQuadratic);  // f(0) = 0.25 rounds onto the axis row
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlotRequest, TheNestedRedrawHappensBeforeTheMessage) {
   plot(Kind::Linear, "1", "0");
   plot(Kind::Linear, "2", "0");
-  st.settings.SoundOn = true;
+  st.settings.soundOn = true;
   ui.log.clear();
   plot(Kind::Linear, "abc", "0");
   // The deletion refills the fields and runs the plot command (whose run sets
@@ -130,7 +130,7 @@ TEST_F(PlotRequest, TheNestedRedrawHappensBeforeTheMessage) {
 TEST_F(PlotRequest, BeepOnlyWithSoundOnAndNeverForTheMaximum) {
   plot(Kind::Linear, "x", "1");  // first refusal: sound off
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{kLetters});
-  st.settings.SoundOn = true;
+  st.settings.soundOn = true;
   ui.dialogs.clear();
   plot(Kind::Linear, "", "");
   EXPECT_EQ(ui.dialogs, (std::vector<Dialog>{kBeep, kNothing}));
@@ -140,8 +140,8 @@ TEST_F(PlotRequest, ARefusedFirstFunctionEndsInClearAll) {
   cmd.wheelTurn(true, {});  // nothing stored: the wheel does nothing
   plot(Kind::Quadratic, "2", "1", "500");
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{kRange});
-  EXPECT_EQ(st.table.FunctionCount, 0);
-  EXPECT_FALSE(st.flags.PlotShown);
+  EXPECT_EQ(st.table.functionCount, 0);
+  EXPECT_FALSE(st.flags.plotShown);
   EXPECT_EQ(ui.fields[0], "");
   EXPECT_EQ(ui.fields[1], "");
   EXPECT_EQ(ui.fields[2], "");
@@ -162,7 +162,7 @@ TEST_F(PlotRequest, KindOptionsEnableTheCFieldOnlyOnAChange) {
   EXPECT_FALSE(ui.cEnabled);
   choose(Kind::Linear);
   EXPECT_FALSE(ui.cEnabled);
-  EXPECT_TRUE(st.flags.LinearSelected);
+  EXPECT_TRUE(st.flags.linearSelected);
 }
 
 // Stores 50 different functions.
@@ -176,7 +176,7 @@ void fill50(CoreTest& t, FakeUi& ui, Commands& cmd) {
 
 TEST_F(PlotRequest, AtTheMaximumTheTablePictureAndListStayInStep) {
   fill50(*this, ui, cmd);
-  ASSERT_EQ(st.table.FunctionCount, 50);
+  ASSERT_EQ(st.table.functionCount, 50);
   ASSERT_TRUE(ui.dialogs.empty());
   const auto before = table();
 
@@ -191,7 +191,7 @@ TEST_F(PlotRequest, AtTheMaximumTheTablePictureAndListStayInStep) {
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{kMaximum});
   EXPECT_EQ(table(), before);
   EXPECT_EQ(ui.rows.size(), 50u);
-  EXPECT_EQ(st.flags.ListedCount, 50);
+  EXPECT_EQ(st.flags.listedCount, 50);
   EXPECT_EQ(ui.countPanel, "Függvények száma: 50");
 
   // Even letters in the fields only bring the maximum message.
@@ -202,45 +202,45 @@ TEST_F(PlotRequest, AtTheMaximumTheTablePictureAndListStayInStep) {
 
   // The picture shows the functions, moved 32 pixels down by the pan step:
   // x + 1 passes (20, 21) at pixel (285, 108); every one passes (0, 1) at (205, 188).
-  EXPECT_EQ(pic.pixel(285, 108), st.settings.ColorLinear);
-  EXPECT_EQ(pic.pixel(205, 188), st.settings.ColorLinear);
+  EXPECT_EQ(pic.pixel(285, 108), st.settings.colorLinear);
+  EXPECT_EQ(pic.pixel(205, 188), st.settings.colorLinear);
 }
 
 TEST_F(PlotRequest, ARedrawRegistersTypedFunctionsWithoutARow) {
   plot(Kind::Linear, "1", "0");
   ui.type("2", "0");
   cmd.panStep(PanDirection::Up);  // the redraw stores 2x
-  EXPECT_EQ(st.table.FunctionCount, 2);
+  EXPECT_EQ(st.table.functionCount, 2);
   EXPECT_EQ(ui.rows.size(), 1u);
   EXPECT_EQ(ui.countPanel, "Függvények száma: 1");
 
   ui.type("3", "0");
   cmd.plotCommand();  // 3x: only the newest gets a row
-  EXPECT_EQ(st.table.FunctionCount, 3);
+  EXPECT_EQ(st.table.functionCount, 3);
   ASSERT_EQ(ui.rows.size(), 2u);
-  EXPECT_EQ(st.flags.ListedCount, 3);
+  EXPECT_EQ(st.flags.listedCount, 3);
 }
 
 TEST_F(PlotRequest, LoadModeFillsTheBarAndEndsWithTheNextRun) {
   // The state a load of three functions leaves before its plot request.
   for (int i = 1; i <= 3; ++i) {
-    st.table.FunctionKind[i] = Kind::Linear;
-    st.table.CoefA[i] = i;
+    st.table.functionKind[i] = Kind::Linear;
+    st.table.coefA[i] = i;
   }
-  st.table.FunctionCount = 3;
-  st.flags.ListedCount = 3;
-  session.progress().LoadMode = true;
-  session.progress().ProgressStep = 50 / 3;
-  session.progress().ProgressPosition = 48;
-  session.progress().LoadPlotCount = 0;
+  st.table.functionCount = 3;
+  st.flags.listedCount = 3;
+  session.progress().loadMode = true;
+  session.progress().progressStep = 50 / 3;
+  session.progress().progressPosition = 48;
+  session.progress().loadPlotCount = 0;
   ui.type("3.00", "0.00", "0.00");
   cmd.plotCommand();
   EXPECT_EQ(ui.progressCaption, "Számolás...");
   EXPECT_EQ(ui.progress, (std::vector<int>{61, 74, 87}));
-  EXPECT_EQ(st.table.FunctionCount, 3);
-  EXPECT_TRUE(session.progress().LoadMode);
+  EXPECT_EQ(st.table.functionCount, 3);
+  EXPECT_TRUE(session.progress().loadMode);
   cmd.panStep(PanDirection::Down);
-  EXPECT_FALSE(session.progress().LoadMode);
+  EXPECT_FALSE(session.progress().loadMode);
 }
 
 }  // namespace

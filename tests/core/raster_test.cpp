@@ -10,14 +10,14 @@
 namespace graf {
 namespace {
 
-constexpr Color Background = 0x123456;
+constexpr Color kBackground = 0x123456;
 
 // A raster filled with a colour no operation below uses.
 Raster filledRaster() {
   Raster r;
   r.create();
-  for (int y = 0; y < Raster::Height; ++y)
-    for (int x = 0; x < Raster::Width; ++x) r.setPixel(x, y, Background);
+  for (int y = 0; y < Raster::kHeight; ++y)
+    for (int x = 0; x < Raster::kWidth; ++x) r.setPixel(x, y, kBackground);
   return r;
 }
 
@@ -33,7 +33,7 @@ TEST(Raster, RectangleFillsAndOutlines) {
       {-5, -7, 4, 3, true, 0x0000FF, 0x00FF00},                         // top-left corner cut off
       {380, 300, 500, 400, true, 0x0000FF, 0x00FF00},                   // bottom-right cut off
       {-10, -10, 500, 400, true, 0x0000FF, 0x00FF00},                   // outline outside the raster
-      {0, 0, Raster::Width, Raster::Height, true, 0xFFFFFF, 0xFFFFFF},  // clearing
+      {0, 0, Raster::kWidth, Raster::kHeight, true, 0xFFFFFF, 0xFFFFFF},  // clearing
       {7, 3, 8, 9, true, 0x0000FF, 0x00FF00},                           // one column: all outline
       {5, 5, 5, 9, true, 0x0000FF, 0x00FF00},                           // empty
       {5, 9, 8, 2, true, 0x0000FF, 0x00FF00},                           // empty
@@ -46,9 +46,9 @@ TEST(Raster, RectangleFillsAndOutlines) {
     if (!c.solid) r.setBrushStyle(BrushStyle::Clear);
     r.rectangle(c.x1, c.y1, c.x2, c.y2);
     int wrong = 0;
-    for (int y = 0; y < Raster::Height; ++y) {
-      for (int x = 0; x < Raster::Width; ++x) {
-        Color want = Background;
+    for (int y = 0; y < Raster::kHeight; ++y) {
+      for (int x = 0; x < Raster::kWidth; ++x) {
+        Color want = kBackground;
         if (x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2) {
           const bool edge = x == c.x1 || x == c.x2 - 1 || y == c.y1 || y == c.y2 - 1;
           if (edge)
@@ -73,11 +73,11 @@ TEST(Raster, LineToLeavesOutItsEnd) {
   EXPECT_EQ(r.currentX(), 205);
   EXPECT_EQ(r.currentY(), 160);
   int set = 0;
-  for (int y = 0; y < Raster::Height; ++y)
-    for (int x = 0; x < Raster::Width; ++x) set += r.pixel(x, y) == 0x0000FF;
+  for (int y = 0; y < Raster::kHeight; ++y)
+    for (int x = 0; x < Raster::kWidth; ++x) set += r.pixel(x, y) == 0x0000FF;
   EXPECT_EQ(set, 4);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(r.pixel(209 - k, 156 + k), 0x0000FFu) << k;
-  EXPECT_EQ(r.pixel(205, 160), Background);
+  EXPECT_EQ(r.pixel(205, 160), kBackground);
 }
 
 // Before the first clear there are no pixels to draw on; the position still
@@ -95,14 +95,14 @@ TEST(Raster, NothingIsDrawnBeforeThePictureExists) {
 // drawn on: whatever comes next sees exactly the pixels of a fill written at
 // once, and a copy or a move carries the fill along.
 TEST(Raster, AWholeFillLooksWrittenToEveryOperation) {
-  constexpr Color Fill = 0xABCDEF, Pen = 0x0000FF;
+  constexpr Color kFill = 0xABCDEF, kPen = 0x0000FF;
   struct Case {
     const char* what;
     void (*then)(Raster&);
   };
   const Case cases[] = {
       {"read", [](Raster&) {}},
-      {"set a pixel", [](Raster& r) { r.setPixel(3, 4, Pen); }},
+      {"set a pixel", [](Raster& r) { r.setPixel(3, 4, kPen); }},
       {"line",
        [](Raster& r) {
          r.moveTo(-5, 7);
@@ -125,28 +125,28 @@ TEST(Raster, AWholeFillLooksWrittenToEveryOperation) {
          Raster moved(std::move(r));
          r = std::move(moved);
        }},
-      {"writable data", [](Raster& r) { r.data()[5] = Pen; }},
+      {"writable data", [](Raster& r) { r.data()[5] = kPen; }},
   };
   for (const Case& c : cases) {
     Raster lazy = filledRaster(), eager = filledRaster();
     for (Raster* r : {&lazy, &eager}) {
-      r->setPenColor(Fill);
-      r->setBrushColor(Fill);
+      r->setPenColor(kFill);
+      r->setBrushColor(kFill);
     }
     const auto before = lazy.version();
-    lazy.rectangle(0, 0, Raster::Width, Raster::Height);
+    lazy.rectangle(0, 0, Raster::kWidth, Raster::kHeight);
     EXPECT_GT(lazy.version(), before) << c.what;
     Color pending = 0;
-    EXPECT_TRUE(lazy.pendingFill(pending) && pending == Fill) << c.what;
+    EXPECT_TRUE(lazy.pendingFill(pending) && pending == kFill) << c.what;
     // The same fill written pixel by pixel.
-    for (int y = 0; y < Raster::Height; ++y)
-      for (int x = 0; x < Raster::Width; ++x) eager.setPixel(x, y, Fill);
+    for (int y = 0; y < Raster::kHeight; ++y)
+      for (int x = 0; x < Raster::kWidth; ++x) eager.setPixel(x, y, kFill);
     for (Raster* r : {&lazy, &eager}) {
-      r->setPenColor(Pen);
+      r->setPenColor(kPen);
       c.then(*r);
     }
     const Raster& shown = lazy;
-    EXPECT_TRUE(std::equal(shown.data(), shown.data() + Raster::Width * Raster::Height, eager.data())) << c.what;
+    EXPECT_TRUE(std::equal(shown.data(), shown.data() + Raster::kWidth * Raster::kHeight, eager.data())) << c.what;
     EXPECT_FALSE(lazy.pendingFill(pending)) << c.what;
   }
 }
@@ -158,17 +158,17 @@ TEST(Raster, OnlyAWholeOneColourFillWaits) {
   Raster r = filledRaster();
   r.setPenColor(0x222222);
   r.setBrushColor(0x222222);
-  r.rectangle(0, 0, Raster::Width, Raster::Height);
+  r.rectangle(0, 0, Raster::kWidth, Raster::kHeight);
   Color pending = 0;
   ASSERT_TRUE(r.pendingFill(pending));
   Color* all = r.dataToOverwrite();
   EXPECT_FALSE(r.pendingFill(pending));
-  EXPECT_EQ(all[0], Background);  // not written: the writer sets every pixel
-  for (auto [x2, pen] : {std::pair{Raster::Width - 1, Color{0x222222}}, std::pair{Raster::Width, Color{0x333333}}}) {
+  EXPECT_EQ(all[0], kBackground);  // not written: the writer sets every pixel
+  for (auto [x2, pen] : {std::pair{Raster::kWidth - 1, Color{0x222222}}, std::pair{Raster::kWidth, Color{0x333333}}}) {
     Raster s = filledRaster();
     s.setPenColor(pen);
     s.setBrushColor(0x222222);
-    s.rectangle(0, 0, x2, Raster::Height);
+    s.rectangle(0, 0, x2, Raster::kHeight);
     EXPECT_FALSE(s.pendingFill(pending)) << x2;
     EXPECT_EQ(s.pixel(1, 1), Color{0x222222}) << x2;
   }

@@ -42,10 +42,10 @@ TEST_F(Readout, PixelsReadAsPlotCoordinates) {
     for (int i = 0; i < c.rightSteps; ++i) cmd.panStep(PanDirection::Right);
     for (int i = 0; i < c.upSteps; ++i) cmd.panStep(PanDirection::Up);
     cmd.mouseMove(c.x, c.y);
-    EXPECT_EQ(ui.readoutX, c.expectX) << c.x << "," << c.y << " zoom " << st.view.ZoomFactor;
-    EXPECT_EQ(ui.readoutY, c.expectY) << c.x << "," << c.y << " zoom " << st.view.ZoomFactor;
-    EXPECT_EQ(st.view.CursorX, c.x);
-    EXPECT_EQ(st.view.CursorY, c.y);
+    EXPECT_EQ(ui.readoutX, c.expectX) << c.x << "," << c.y << " zoom " << st.view.zoomFactor;
+    EXPECT_EQ(ui.readoutY, c.expectY) << c.x << "," << c.y << " zoom " << st.view.zoomFactor;
+    EXPECT_EQ(st.view.cursorX, c.x);
+    EXPECT_EQ(st.view.cursorY, c.y);
   }
 }
 
@@ -55,7 +55,7 @@ TEST_F(Readout, ClickMarksThePointWithAuxiliaryLinesAndItsCoordinates) {
   cmd.pictureClick();
   EXPECT_TRUE(text.entries.empty()) << "auxiliary lines are off";
 
-  st.settings.AuxLinesOn = true;
+  st.settings.auxLinesOn = true;
   cmd.pictureClick();
   ASSERT_EQ(text.entries.size(), 1u);
   EXPECT_EQ(text.entries[0].text, "(10.00;10.00)");
@@ -65,10 +65,10 @@ TEST_F(Readout, ClickMarksThePointWithAuxiliaryLinesAndItsCoordinates) {
   EXPECT_EQ(text.entries[0].background, 0xFFFFFFu);
   // The vertical line from the x axis up to the point, the horizontal one
   // from the y axis to it; the point itself is left out of both.
-  EXPECT_EQ(pic.pixel(245, 159), st.settings.ColorAuxLines);
-  EXPECT_EQ(pic.pixel(245, 121), st.settings.ColorAuxLines);
-  EXPECT_EQ(pic.pixel(207, 120), st.settings.ColorAuxLines);
-  EXPECT_EQ(pic.pixel(244, 120), st.settings.ColorAuxLines);
+  EXPECT_EQ(pic.pixel(245, 159), st.settings.colorAuxLines);
+  EXPECT_EQ(pic.pixel(245, 121), st.settings.colorAuxLines);
+  EXPECT_EQ(pic.pixel(207, 120), st.settings.colorAuxLines);
+  EXPECT_EQ(pic.pixel(244, 120), st.settings.colorAuxLines);
 
   // After a numbering the brush is clear, so the text is transparent.
   cmd.numberAxes();

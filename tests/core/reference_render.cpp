@@ -17,7 +17,7 @@ __extension__ typedef __int128 Int128;
 
 // Ends up to this magnitude are drawn exactly with 64-bit coordinates and
 // 128-bit intermediate products.
-constexpr double ExactLimit = 0x1p60;
+constexpr double kExactLimit = 0x1p60;
 
 template <class T>
 T floorDiv(T a, T b) {  // b > 0
@@ -246,8 +246,8 @@ void drawLine(Color* pixels, int width, int height, double x0, double y0, double
     return;
   // NaN fails every comparison and infinity exceeds the limit: neither takes
   // this way.
-  if (std::fabs(x0) <= ExactLimit && std::fabs(y0) <= ExactLimit && std::fabs(x1) <= ExactLimit &&
-      std::fabs(y1) <= ExactLimit) {
+  if (std::fabs(x0) <= kExactLimit && std::fabs(y0) <= kExactLimit && std::fabs(x1) <= kExactLimit &&
+      std::fabs(y1) <= kExactLimit) {
     auto ax = static_cast<std::int64_t>(x0), ay = static_cast<std::int64_t>(y0);
     auto bx = static_cast<std::int64_t>(x1), by = static_cast<std::int64_t>(y1);
     // The ends are whole numbers; anything else is taken to the nearest one.
@@ -277,29 +277,29 @@ struct Canvas {
   void moveTo(double x, double y) { curX = x, curY = y; }
   void lineTo(double x, double y) {
     const bool beside = (curX <= -1 && x <= -1) || (curY <= -1 && y <= -1) ||
-                        (curX >= Raster::Width && x >= Raster::Width) ||
-                        (curY >= Raster::Height && y >= Raster::Height);
-    if (!beside) drawLine(pixels.data(), Raster::Width, Raster::Height, curX, curY, x, y, pen);
+                        (curX >= Raster::kWidth && x >= Raster::kWidth) ||
+                        (curY >= Raster::kHeight && y >= Raster::kHeight);
+    if (!beside) drawLine(pixels.data(), Raster::kWidth, Raster::kHeight, curX, curY, x, y, pen);
     curX = x;
     curY = y;
   }
 };
 
 double roundHalfEven(double v) {
-  constexpr double big = 4503599627370496.0;  // 2^52
-  if (!(v < big && v > -big)) return v;
-  return v >= 0 ? (v + big) - big : (v - big) + big;
+  constexpr double kBig = 4503599627370496.0;  // 2^52
+  if (!(v < kBig && v > -kBig)) return v;
+  return v >= 0 ? (v + kBig) - kBig : (v - kBig) + kBig;
 }
 
 template <class F>
 void sampleCurve(const PlotState& st, Canvas& pic, F f) {
-  const double s = st.settings.SampleStep;
+  const double s = st.settings.sampleStep;
   if (!(s > 0.0) || !(-80.0 + s > -80.0)) return;
-  const double u = pixelsPerUnit(st.view.ZoomFactor);
-  const auto column = [&](double x) { return roundHalfEven(OriginColumn + u * x + st.view.PanX); };
-  const auto row = [&](double y) { return roundHalfEven(OriginRow - u * y + st.view.PanY); };
+  const double u = pixelsPerUnit(st.view.zoomFactor);
+  const auto column = [&](double x) { return roundHalfEven(kOriginColumn + u * x + st.view.panX); };
+  const auto row = [&](double y) { return roundHalfEven(kOriginRow - u * y + st.view.panY); };
   const auto beside = [](double a, double b) {
-    return (a < 0 && b < 0) || (a >= Raster::Width && b >= Raster::Width);
+    return (a < 0 && b < 0) || (a >= Raster::kWidth && b >= Raster::kWidth);
   };
   double x = -80.0;
   double px = column(x), py = 0;
@@ -329,12 +329,12 @@ void sampleCurve(const PlotState& st, Canvas& pic, F f) {
 
 Picture picture(const PlotState& st, Color faceColor) {
   Canvas pic;
-  pic.pixels.assign(static_cast<std::size_t>(Raster::Width) * Raster::Height,
-                    st.flags.PictureCleared ? faceColor : 0xFFFFFF);
-  const int u = pixelsPerUnit(st.view.ZoomFactor);
+  pic.pixels.assign(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight,
+                    st.flags.pictureCleared ? faceColor : 0xFFFFFF);
+  const int u = pixelsPerUnit(st.view.zoomFactor);
   if (u <= 0 || 320 % u != 0) return {pic.pixels, pic.curX, pic.curY};
 
-  pic.setPenColor(st.settings.ColorGrid);
+  pic.setPenColor(st.settings.colorGrid);
   int x = 45;
   do {
     x += u;
@@ -349,28 +349,28 @@ Picture picture(const PlotState& st, Color faceColor) {
   } while (y != 320);
 
   pic.setPenColor(0);
-  pic.moveTo(41, OriginRow + st.view.PanY);
-  pic.lineTo(365, OriginRow + st.view.PanY);
-  pic.moveTo(OriginColumn + st.view.PanX, 0);
-  pic.lineTo(OriginColumn + st.view.PanX, 320);
+  pic.moveTo(41, kOriginRow + st.view.panY);
+  pic.lineTo(365, kOriginRow + st.view.panY);
+  pic.moveTo(kOriginColumn + st.view.panX, 0);
+  pic.lineTo(kOriginColumn + st.view.panX, 320);
 
   x = 45;
   do {
     x += u;
-    pic.moveTo(x, 161 + st.view.PanY);
-    pic.lineTo(x, 158 + st.view.PanY);
+    pic.moveTo(x, 161 + st.view.panY);
+    pic.lineTo(x, 158 + st.view.panY);
   } while (x != 365);
   y = 0;
   do {
     y += u;
-    pic.moveTo(204 + st.view.PanX, y);
-    pic.lineTo(207 + st.view.PanX, y);
+    pic.moveTo(204 + st.view.panX, y);
+    pic.lineTo(207 + st.view.panX, y);
   } while (y != 320);
 
-  for (int i = 1; i <= st.table.FunctionCount && i <= MaxFunctions; ++i) {
-    const KindInfo& kind = kindInfo(st.table.FunctionKind[i]);
+  for (int i = 1; i <= st.table.functionCount && i <= kMaxFunctions; ++i) {
+    const KindInfo& kind = kindInfo(st.table.functionKind[i]);
     pic.setPenColor(st.settings.*kind.color);
-    const double a = st.table.CoefA[i], b = st.table.CoefB[i], c = st.table.CoefC[i];
+    const double a = st.table.coefA[i], b = st.table.coefB[i], c = st.table.coefC[i];
     sampleCurve(st, pic, [&](double t) { return kind.f(a, b, c, t); });
   }
   return {pic.pixels, pic.curX, pic.curY};

@@ -15,16 +15,16 @@
 namespace graf {
 namespace {
 
-constexpr Color Face = 0xF0F0F0;
+constexpr Color kFace = 0xF0F0F0;
 
 std::string describe(const PlotState& st) {
   std::ostringstream out;
   out.precision(17);
-  out << "zoom " << st.view.ZoomFactor << " pan " << st.view.PanX << "," << st.view.PanY << " step "
-      << st.settings.SampleStep << " cleared " << st.flags.PictureCleared << " functions:";
-  for (int i = 1; i <= st.table.FunctionCount; ++i)
-    out << " [" << kindNumber(st.table.FunctionKind[i]) << " " << st.table.CoefA[i] << " " << st.table.CoefB[i] << " "
-        << st.table.CoefC[i] << "]";
+  out << "zoom " << st.view.zoomFactor << " pan " << st.view.panX << "," << st.view.panY << " step "
+      << st.settings.sampleStep << " cleared " << st.flags.pictureCleared << " functions:";
+  for (int i = 1; i <= st.table.functionCount; ++i)
+    out << " [" << kindNumber(st.table.functionKind[i]) << " " << st.table.coefA[i] << " " << st.table.coefB[i] << " "
+        << st.table.coefC[i] << "]";
   return out.str();
 }
 
@@ -32,14 +32,14 @@ std::string describe(const PlotState& st) {
 // first differing pixel is named.
 void expectSameAsReference(const PlotState& st) {
   Raster pic;
-  clearPicture(st, pic, Face);
+  clearPicture(st, pic, kFace);
   render(st, pic);
-  const reference::Picture want = reference::picture(st, Face);
-  const auto end = pic.data() + Raster::Width * Raster::Height;
+  const reference::Picture want = reference::picture(st, kFace);
+  const auto end = pic.data() + Raster::kWidth * Raster::kHeight;
   const auto diff = std::mismatch(pic.data(), end, want.pixels.begin());
   if (diff.first != end) {
     const auto at = diff.first - pic.data();
-    ADD_FAILURE() << "pixel " << at % Raster::Width << "," << at / Raster::Width << " is " << std::hex << *diff.first
+    ADD_FAILURE() << "pixel " << at % Raster::kWidth << "," << at / Raster::kWidth << " is " << std::hex << *diff.first
                   << " instead of " << *diff.second << std::dec << "; " << describe(st);
   }
   // NaN pens (curves beyond every number) compare as both NaN.
@@ -61,15 +61,15 @@ TEST(RenderReference, RandomTablesGiveTheSamePictures) {
   const double magnitudes[] = {100, 10, 1, 0.1};
   for (int round = 0; round < 320; ++round) {
     PlotState st;
-    st.view.ZoomFactor = zooms[round % 4];  // every zoom equally often
-    st.view.PanX = pick(pansX);
-    st.view.PanY = pick(pansY);
-    st.settings.SampleStep = steps[(round / 4) % 3];
-    st.flags.PictureCleared = round % 7 == 0;
-    st.table.FunctionCount = std::uniform_int_distribution<int>(1, MaxFunctions)(rng);
-    for (int i = 1; i <= st.table.FunctionCount; ++i) {
-      st.table.FunctionKind[i] = Kinds[std::uniform_int_distribution<std::size_t>(0, 3)(rng)].kind;
-      for (double* coef : {&st.table.CoefA[i], &st.table.CoefB[i], &st.table.CoefC[i]}) {
+    st.view.zoomFactor = zooms[round % 4];  // every zoom equally often
+    st.view.panX = pick(pansX);
+    st.view.panY = pick(pansY);
+    st.settings.sampleStep = steps[(round / 4) % 3];
+    st.flags.pictureCleared = round % 7 == 0;
+    st.table.functionCount = std::uniform_int_distribution<int>(1, kMaxFunctions)(rng);
+    for (int i = 1; i <= st.table.functionCount; ++i) {
+      st.table.functionKind[i] = kKinds[std::uniform_int_distribution<std::size_t>(0, 3)(rng)].kind;
+      for (double* coef : {&st.table.coefA[i], &st.table.coefB[i], &st.table.coefC[i]}) {
         const double m = pick(magnitudes);
         // Two decimals, as typed: a whole number of hundredths.
         const double hundredths = std::round(std::uniform_real_distribution<double>(-m, m)(rng) * 100);
@@ -92,34 +92,34 @@ TEST(RenderReference, BackgroundWrittenAtOnceEqualsTheLinesDrawn) {
       for (int panY : pansY)
         for (bool cleared : {false, true}) {
           PlotState st;
-          st.view.ZoomFactor = zoom;
-          st.view.PanX = panX;
-          st.view.PanY = panY;
-          st.flags.PictureCleared = cleared;
-          st.table.FunctionCount = 0;  // the pen ends on the last tick
+          st.view.zoomFactor = zoom;
+          st.view.panX = panX;
+          st.view.panY = panY;
+          st.flags.pictureCleared = cleared;
+          st.table.functionCount = 0;  // the pen ends on the last tick
           expectSameAsReference(st);
-          clearPicture(st, lines, Face);
+          clearPicture(st, lines, kFace);
           ASSERT_NE(lines.pixel(0, 0), 0u);  // reading writes the clear
           render(st, lines);
-          clearPicture(st, once, Face);
+          clearPicture(st, once, kFace);
           render(st, once);
-          const auto end = once.data() + Raster::Width * Raster::Height;
+          const auto end = once.data() + Raster::kWidth * Raster::kHeight;
           EXPECT_TRUE(std::equal(once.data(), end, lines.data())) << describe(st);
           EXPECT_EQ(once.currentX(), lines.currentX());
           EXPECT_EQ(once.currentY(), lines.currentY());
         }
   for (int panY : {2147483616, -2147483616}) {
     PlotState far, away;
-    far.view.PanY = panY;
-    away.view.PanY = 3200;
+    far.view.panY = panY;
+    away.view.panY = 3200;
     for (bool written : {false, true}) {
       Raster a, b;
-      clearPicture(far, a, Face);
-      clearPicture(away, b, Face);
+      clearPicture(far, a, kFace);
+      clearPicture(away, b, kFace);
       if (written) a.pixel(0, 0), b.pixel(0, 0);
       render(far, a);
       render(away, b);
-      EXPECT_TRUE(std::equal(a.data(), a.data() + Raster::Width * Raster::Height, b.data())) << panY;
+      EXPECT_TRUE(std::equal(a.data(), a.data() + Raster::kWidth * Raster::kHeight, b.data())) << panY;
     }
   }
 }
@@ -136,19 +136,19 @@ TEST(RenderReference, SteepCurvesAndTurningPointsGiveTheSamePictures) {
   for (int round = 0; round < 240; ++round) {
     PlotState st;
     const int zoom = zooms[round % 4];
-    st.view.ZoomFactor = zoom;
-    st.view.PanX = 32 * std::uniform_int_distribution<int>(-5, 5)(rng);
-    st.view.PanY = 32 * std::uniform_int_distribution<int>(-20, 20)(rng);
-    st.settings.SampleStep = steps[(round / 4) % 3];
-    st.table.FunctionCount = std::uniform_int_distribution<int>(1, MaxFunctions)(rng);
+    st.view.zoomFactor = zoom;
+    st.view.panX = 32 * std::uniform_int_distribution<int>(-5, 5)(rng);
+    st.view.panY = 32 * std::uniform_int_distribution<int>(-20, 20)(rng);
+    st.settings.sampleStep = steps[(round / 4) % 3];
+    st.table.functionCount = std::uniform_int_distribution<int>(1, kMaxFunctions)(rng);
     // The plot point at the picture's centre, where the curves are aimed.
-    const double cx = -st.view.PanX / (4.0 * zoom), cy = st.view.PanY / (4.0 * zoom);
-    for (int i = 1; i <= st.table.FunctionCount; ++i) {
-      const Kind kind = Kinds[static_cast<std::size_t>(i % 4)].kind;
-      st.table.FunctionKind[i] = kind;
+    const double cx = -st.view.panX / (4.0 * zoom), cy = st.view.panY / (4.0 * zoom);
+    for (int i = 1; i <= st.table.functionCount; ++i) {
+      const Kind kind = kKinds[static_cast<std::size_t>(i % 4)].kind;
+      st.table.functionKind[i] = kind;
       const double a = hundredths(uniform(-1, 1) * (i % 3 == 0 ? 100 : i % 3 == 1 ? 10 : 1));
       double b = hundredths(cx + uniform(-40, 40) / zoom);
-      if (i % 5 == 0) b = st.settings.SampleStep * std::round(b / st.settings.SampleStep);  // on a sample
+      if (i % 5 == 0) b = st.settings.sampleStep * std::round(b / st.settings.sampleStep);  // on a sample
       double c = hundredths(cy + uniform(-40, 40) / zoom);
       switch (kind) {
         case Kind::Linear: b = hundredths(cy - a * cx + uniform(-20, 20) / zoom); break;
@@ -158,9 +158,9 @@ TEST(RenderReference, SteepCurvesAndTurningPointsGiveTheSamePictures) {
           break;
         default: break;
       }
-      st.table.CoefA[i] = a;
-      st.table.CoefB[i] = b;
-      st.table.CoefC[i] = c;
+      st.table.coefA[i] = a;
+      st.table.coefB[i] = b;
+      st.table.coefC[i] = c;
     }
     expectSameAsReference(st);
   }
@@ -182,17 +182,17 @@ TEST(RenderReference, TheFarthestCurvesStayWithinTheLineLimit) {
           farthest = std::max(farthest, std::fabs(evaluate(kind, a, b, c, x)));
         // The sum of two curves reaches twice as far; between two samples the
         // row moves by at most twice the reach, from an end inside the picture.
-        EXPECT_LT(Raster::Height + 2 * u * (2 * farthest), LineLimit) << kindNumber(kind);
+        EXPECT_LT(Raster::kHeight + 2 * u * (2 * farthest), kLineLimit) << kindNumber(kind);
         for (double to : {farthest, -farthest}) {
           PlotState st;
-          st.view.ZoomFactor = 8;
-          st.view.PanY = 32 * static_cast<int>(std::round(-u * to / 32));
-          st.settings.SampleStep = step;
-          st.table.FunctionCount = 1;
-          st.table.FunctionKind[1] = kind;
-          st.table.CoefA[1] = a;
-          st.table.CoefB[1] = b;
-          st.table.CoefC[1] = c;
+          st.view.zoomFactor = 8;
+          st.view.panY = 32 * static_cast<int>(std::round(-u * to / 32));
+          st.settings.sampleStep = step;
+          st.table.functionCount = 1;
+          st.table.functionKind[1] = kind;
+          st.table.coefA[1] = a;
+          st.table.coefB[1] = b;
+          st.table.coefC[1] = c;
           expectSameAsReference(st);
         }
       }
@@ -232,38 +232,38 @@ TEST(RenderReference, ExtremeCurvesGiveTheSamePictures) {
   };
   for (const Case& c : cases) {
     PlotState st;
-    st.view.ZoomFactor = c.zoom;
-    st.view.PanY = c.panY;
-    st.settings.SampleStep = c.step;
-    st.table.FunctionCount = 3;
-    st.table.FunctionKind[1] = Kind::Quadratic;
-    st.table.CoefA[1] = 0.25;
-    st.table.CoefC[1] = -20;
-    st.table.FunctionKind[2] = c.kind;
-    st.table.CoefA[2] = c.a;
-    st.table.CoefB[2] = c.b;
-    st.table.CoefC[2] = c.c;
-    st.table.FunctionKind[3] = Kind::Linear;
-    st.table.CoefA[3] = -1;
-    st.table.CoefB[3] = 5;
+    st.view.zoomFactor = c.zoom;
+    st.view.panY = c.panY;
+    st.settings.sampleStep = c.step;
+    st.table.functionCount = 3;
+    st.table.functionKind[1] = Kind::Quadratic;
+    st.table.coefA[1] = 0.25;
+    st.table.coefC[1] = -20;
+    st.table.functionKind[2] = c.kind;
+    st.table.coefA[2] = c.a;
+    st.table.coefB[2] = c.b;
+    st.table.coefC[2] = c.c;
+    st.table.functionKind[3] = Kind::Linear;
+    st.table.coefA[3] = -1;
+    st.table.coefB[3] = 5;
     if (c.beyond == Beyond::Nothing) {
       expectSameAsReference(st);
       continue;
     }
     PlotState without = st;
-    if (c.beyond == Beyond::Curves) without.table.FunctionCount = 0;
-    without.table.FunctionKind[2] = Kind::Linear;  // a curve wholly above the picture
-    without.table.CoefA[2] = 0;
-    without.table.CoefB[2] = 1e6;
+    if (c.beyond == Beyond::Curves) without.table.functionCount = 0;
+    without.table.functionKind[2] = Kind::Linear;  // a curve wholly above the picture
+    without.table.coefA[2] = 0;
+    without.table.coefB[2] = 1e6;
     Raster pic;
-    clearPicture(st, pic, Face);
+    clearPicture(st, pic, kFace);
     render(st, pic);
-    const reference::Picture want = reference::picture(without, Face);
+    const reference::Picture want = reference::picture(without, kFace);
     EXPECT_TRUE(std::equal(want.pixels.begin(), want.pixels.end(), pic.data())) << describe(st);
     // The reference draws more here, so the pictures must differ.
-    EXPECT_FALSE(std::equal(want.pixels.begin(), want.pixels.end(), reference::picture(st, Face).pixels.begin()))
+    EXPECT_FALSE(std::equal(want.pixels.begin(), want.pixels.end(), reference::picture(st, kFace).pixels.begin()))
         << describe(st);
-    EXPECT_EQ(pic.currentX(), reference::picture(st, Face).penX) << describe(st);
+    EXPECT_EQ(pic.currentX(), reference::picture(st, kFace).penX) << describe(st);
   }
 }
 

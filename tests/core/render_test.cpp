@@ -13,16 +13,16 @@ namespace {
 TEST(Render, LinearConstantAtRow120) {
   PlotState st;
   Raster pic;
-  st.table.FunctionCount = 1;
-  st.table.FunctionKind[1] = Kind::Linear;
-  st.table.CoefA[1] = 0;
-  st.table.CoefB[1] = 10;
+  st.table.functionCount = 1;
+  st.table.functionKind[1] = Kind::Linear;
+  st.table.coefA[1] = 0;
+  st.table.coefB[1] = 10;
   clearPicture(st, pic, 0xF0F0F0);
   render(st, pic);
   EXPECT_EQ(pic.pixel(205, 160), 0u);
-  EXPECT_EQ(pic.pixel(49, 0), st.settings.ColorGrid);
+  EXPECT_EQ(pic.pixel(49, 0), st.settings.colorGrid);
   EXPECT_EQ(pic.pixel(45, 102), 0xFFFFFFu);
-  for (int x = 0; x < Raster::Width; ++x) EXPECT_EQ(pic.pixel(x, 120), st.settings.ColorLinear) << x;
+  for (int x = 0; x < Raster::kWidth; ++x) EXPECT_EQ(pic.pixel(x, 120), st.settings.colorLinear) << x;
 }
 
 }  // namespace
@@ -31,16 +31,16 @@ TEST(Render, LinearConstantAtRow120) {
 namespace graf {
 namespace {
 
-constexpr Color White = 0xFFFFFF;
+constexpr Color kWhite = 0xFFFFFF;
 
 // A fresh state with one stored function.
 PlotState withFunction(Kind kind, double a, double b, double c) {
   PlotState st;
-  st.table.FunctionCount = 1;
-  st.table.FunctionKind[1] = kind;
-  st.table.CoefA[1] = a;
-  st.table.CoefB[1] = b;
-  st.table.CoefC[1] = c;
+  st.table.functionCount = 1;
+  st.table.functionKind[1] = kind;
+  st.table.coefA[1] = a;
+  st.table.coefB[1] = b;
+  st.table.coefC[1] = c;
   return st;
 }
 
@@ -52,7 +52,7 @@ Raster rendered(PlotState& st) {
 }
 
 bool samePicture(const Raster& a, const Raster& b) {
-  return std::equal(a.data(), a.data() + Raster::Width * Raster::Height, b.data());
+  return std::equal(a.data(), a.data() + Raster::kWidth * Raster::kHeight, b.data());
 }
 
 // f(x) = x at 1x, step 1: the segment for x = 0 runs from (209, 156) to
@@ -60,12 +60,12 @@ bool samePicture(const Raster& a, const Raster& b) {
 // starts there. The curve is the whole diagonal through the origin.
 TEST(Render, IdentityLineIsTheDiagonal) {
   PlotState st = withFunction(Kind::Linear, 1, 0, 0);
-  st.settings.SampleStep = 1.0;
+  st.settings.sampleStep = 1.0;
   const Raster pic = rendered(st);
-  for (int x = 0; x < Raster::Width; ++x) {
-    for (int y = 0; y < Raster::Height; ++y) {
+  for (int x = 0; x < Raster::kWidth; ++x) {
+    for (int y = 0; y < Raster::kHeight; ++y) {
       const bool onCurve = x + y == 365;  // row 160 − 4·x' at column 205 + 4·x'
-      EXPECT_EQ(pic.pixel(x, y) == st.settings.ColorLinear, onCurve) << x << "," << y;
+      EXPECT_EQ(pic.pixel(x, y) == st.settings.colorLinear, onCurve) << x << "," << y;
     }
   }
 }
@@ -75,13 +75,13 @@ TEST(Render, IdentityLineIsTheDiagonal) {
 // while the pixel next to it along the curve is set.
 TEST(Render, FirstSamplePointIsLeftOut) {
   PlotState st = withFunction(Kind::Linear, 1, 0, 0);
-  st.settings.SampleStep = 1.0;
-  st.view.PanX = 160;
-  st.view.PanY = -320;
+  st.settings.sampleStep = 1.0;
+  st.view.panX = 160;
+  st.view.panY = -320;
   const Raster pic = rendered(st);
-  EXPECT_EQ(pic.pixel(45, 160), st.settings.ColorGrid);
-  EXPECT_EQ(pic.pixel(46, 159), st.settings.ColorLinear);
-  EXPECT_EQ(pic.pixel(49, 156), st.settings.ColorLinear);
+  EXPECT_EQ(pic.pixel(45, 160), st.settings.colorGrid);
+  EXPECT_EQ(pic.pixel(46, 159), st.settings.colorLinear);
+  EXPECT_EQ(pic.pixel(49, 156), st.settings.colorLinear);
 }
 
 // Vertical grid lines at columns 45 + k·u up to 365, horizontal ones at rows
@@ -93,14 +93,14 @@ TEST(Render, GridLinesPerZoom) {
   };
   for (const Case c : {Case{1, 80}, Case{2, 40}, Case{4, 20}, Case{8, 10}}) {
     PlotState st;
-    st.view.ZoomFactor = c.zoom;
+    st.view.zoomFactor = c.zoom;
     const Raster pic = rendered(st);
     const int u = 4 * c.zoom;
     std::vector<int> columns, rows, wantColumns, wantRows;
-    for (int x = 0; x < Raster::Width; ++x)
-      if (pic.pixel(x, 2) != White) columns.push_back(x);
-    for (int y = 0; y < Raster::Height; ++y)
-      if (pic.pixel(50, y) != White) rows.push_back(y);
+    for (int x = 0; x < Raster::kWidth; ++x)
+      if (pic.pixel(x, 2) != kWhite) columns.push_back(x);
+    for (int y = 0; y < Raster::kHeight; ++y)
+      if (pic.pixel(50, y) != kWhite) rows.push_back(y);
     for (int k = 1; k <= c.lines; ++k) {
       wantColumns.push_back(45 + k * u);
       wantRows.push_back(k * u);
@@ -115,16 +115,16 @@ TEST(Render, GridLinesPerZoom) {
 // out line by line from the geometry, each line leaving out its end point.
 TEST(Render, AxesAndTicksFollowThePanWhileTheGridStays) {
   PlotState st;
-  st.view.ZoomFactor = 2;
-  st.view.PanX = 32;
-  st.view.PanY = -64;
+  st.view.zoomFactor = 2;
+  st.view.panX = 32;
+  st.view.panY = -64;
   const Raster pic = rendered(st);
 
-  std::vector<Color> want(static_cast<std::size_t>(Raster::Width) * Raster::Height, White);
+  std::vector<Color> want(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight, kWhite);
   const auto set = [&](int x, int y, Color c) {
-    if (x >= 0 && x < Raster::Width && y >= 0 && y < Raster::Height) want[static_cast<std::size_t>(y) * Raster::Width + x] = c;
+    if (x >= 0 && x < Raster::kWidth && y >= 0 && y < Raster::kHeight) want[static_cast<std::size_t>(y) * Raster::kWidth + x] = c;
   };
-  const Color grid = st.settings.ColorGrid;
+  const Color grid = st.settings.colorGrid;
   for (int x = 53; x <= 365; x += 8)
     for (int y = 0; y < 365; ++y) set(x, y, grid);
   for (int y = 8; y <= 320; y += 8)
@@ -135,9 +135,9 @@ TEST(Render, AxesAndTicksFollowThePanWhileTheGridStays) {
     for (int y = 95; y <= 97; ++y) set(x, y, 0);  // x ticks: the axis row and one on each side
   for (int y = 8; y <= 320; y += 8)
     for (int x = 236; x <= 238; ++x) set(x, y, 0);  // y ticks
-  for (int y = 0; y < Raster::Height; ++y)
-    for (int x = 0; x < Raster::Width; ++x)
-      ASSERT_EQ(pic.pixel(x, y), want[static_cast<std::size_t>(y) * Raster::Width + x]) << x << "," << y;
+  for (int y = 0; y < Raster::kHeight; ++y)
+    for (int x = 0; x < Raster::kWidth; ++x)
+      ASSERT_EQ(pic.pixel(x, y), want[static_cast<std::size_t>(y) * Raster::kWidth + x]) << x << "," << y;
 }
 
 // Each segment is drawn from its right end to its left end, so the pen ends
@@ -150,8 +150,8 @@ TEST(Render, ThePenEndsAtTheLastPointDrawn) {
   };
   for (const Case c : {Case{1, 521, 120}, Case{8, 205 + 32 * 79, 160 - 32 * 10}}) {
     PlotState st = withFunction(Kind::Linear, 0, 10, 0);
-    st.settings.SampleStep = 1.0;
-    st.view.ZoomFactor = c.zoom;
+    st.settings.sampleStep = 1.0;
+    st.view.zoomFactor = c.zoom;
     const Raster pic = rendered(st);
     EXPECT_EQ(pic.currentX(), c.x) << c.zoom << "x";
     EXPECT_EQ(pic.currentY(), c.y) << c.zoom << "x";
@@ -178,10 +178,10 @@ TEST(Render, CurveOutsideThePictureDrawsNothing) {
   };
   for (const Case& c : cases) {
     PlotState empty;
-    empty.view.PanY = c.panY;
+    empty.view.panY = c.panY;
     const Raster base = rendered(empty);
     PlotState st = withFunction(c.kind, c.a, c.b, c.c);
-    st.view.PanY = c.panY;
+    st.view.panY = c.panY;
     const Raster pic = rendered(st);
     EXPECT_TRUE(samePicture(pic, base)) << kindNumber(c.kind) << " " << c.a << " " << c.b << " " << c.c;
   }
@@ -227,17 +227,17 @@ namespace {
 // Every curve segment drawn in full, with none left out: what render must
 // match pixel for pixel, however it spares itself the invisible ones.
 std::vector<Color> everySegment(const PlotState& st, const Raster& background) {
-  std::vector<Color> out(background.data(), background.data() + Raster::Width * Raster::Height);
-  for (int i = 1; i <= st.table.FunctionCount; ++i) {
-    const Kind k = st.table.FunctionKind[i];
-    const double a = st.table.CoefA[i], b = st.table.CoefB[i], c = st.table.CoefC[i];
-    const Color color = k == Kind::Linear ? st.settings.ColorLinear
-                        : k == Kind::Quadratic ? st.settings.ColorQuadratic
-                        : k == Kind::Quadratic2 ? st.settings.ColorQuadratic2
-                                          : st.settings.ColorAbsolute;
+  std::vector<Color> out(background.data(), background.data() + Raster::kWidth * Raster::kHeight);
+  for (int i = 1; i <= st.table.functionCount; ++i) {
+    const Kind k = st.table.functionKind[i];
+    const double a = st.table.coefA[i], b = st.table.coefB[i], c = st.table.coefC[i];
+    const Color color = k == Kind::Linear ? st.settings.colorLinear
+                        : k == Kind::Quadratic ? st.settings.colorQuadratic
+                        : k == Kind::Quadratic2 ? st.settings.colorQuadratic2
+                                          : st.settings.colorAbsolute;
     for (double x = -80.0; x < 80.0;) {
-      const double xn = x + st.settings.SampleStep;
-      drawLine(out.data(), Raster::Width, Raster::Height, pixelColumn(st, xn),
+      const double xn = x + st.settings.sampleStep;
+      drawLine(out.data(), Raster::kWidth, Raster::kHeight, pixelColumn(st, xn),
                pixelRow(st, evaluate(k, a, b, c, xn)), pixelColumn(st, x),
                pixelRow(st, evaluate(k, a, b, c, x)), color);
       x = xn;
@@ -251,23 +251,23 @@ TEST(Render, CurvesMatchTheirSegmentsDrawnInFull) {
     for (int panX : {-160, 0, 96})
       for (double step : {0.1, 0.5, 1.0}) {
         PlotState st;
-        st.view.ZoomFactor = zoom;
-        st.view.PanX = panX;
-        st.view.PanY = -64;
-        st.settings.SampleStep = step;
-        st.table.FunctionCount = 12;
+        st.view.zoomFactor = zoom;
+        st.view.panX = panX;
+        st.view.panY = -64;
+        st.settings.sampleStep = step;
+        st.table.functionCount = 12;
         for (int i = 1; i <= 12; ++i) {
-          st.table.FunctionKind[i] = graf::Kinds[static_cast<std::size_t>((i - 1) % 4)].kind;
-          st.table.CoefA[i] = (i % 3 - 1) * 0.37 * i;
-          st.table.CoefB[i] = i * 1.5 - 9;
-          st.table.CoefC[i] = 20 - 3.25 * i;
+          st.table.functionKind[i] = graf::kKinds[static_cast<std::size_t>((i - 1) % 4)].kind;
+          st.table.coefA[i] = (i % 3 - 1) * 0.37 * i;
+          st.table.coefB[i] = i * 1.5 - 9;
+          st.table.coefC[i] = 20 - 3.25 * i;
         }
         Raster pic, background;
         clearPicture(st, pic, 0xF0F0F0);
-        st.table.FunctionCount = 0;
+        st.table.functionCount = 0;
         render(st, pic);  // grid, axes and ticks only
         background = pic;
-        st.table.FunctionCount = 12;
+        st.table.functionCount = 12;
         clearPicture(st, pic, 0xF0F0F0);
         render(st, pic);
         const auto expected = everySegment(st, background);

@@ -32,7 +32,7 @@ struct Fn {
   std::string a, b, c;
 };
 
-std::vector<Color> pixelsOf(const Raster& r) { return {r.data(), r.data() + Raster::Width * Raster::Height}; }
+std::vector<Color> pixelsOf(const Raster& r) { return {r.data(), r.data() + Raster::kWidth * Raster::kHeight}; }
 
 // A sample set as the user types it.
 std::vector<Fn> typed(const std::vector<SampleFunction>& fns) {
@@ -60,14 +60,14 @@ const StartCase kStarts[] = {
     {"defaults", [](PlotState&) {}},
     {"own colours, step 0.5",
      [](PlotState& s) {
-       s.settings.ColorLinear = 0x123456;
-       s.settings.ColorQuadratic = 0x00FFFF;
-       s.settings.ColorQuadratic2 = 0x800080;
-       s.settings.ColorAbsolute = 0x000000;
-       s.settings.ColorGrid = 0xFFC0C0;
-       s.settings.SampleStep = 0.5;
+       s.settings.colorLinear = 0x123456;
+       s.settings.colorQuadratic = 0x00FFFF;
+       s.settings.colorQuadratic2 = 0x800080;
+       s.settings.colorAbsolute = 0x000000;
+       s.settings.colorGrid = 0xFFC0C0;
+       s.settings.sampleStep = 0.5;
      }},
-    {"step 1.0", [](PlotState& s) { s.settings.SampleStep = 1.0; }},
+    {"step 1.0", [](PlotState& s) { s.settings.sampleStep = 1.0; }},
 };
 
 TEST_F(SetPictureTest, ALoadedSetShowsWhatTheSameFunctionsPlottedByHandShow) {
@@ -93,7 +93,7 @@ TEST_F(SetPictureTest, ALoadedSetShowsWhatTheSameFunctionsPlottedByHandShow) {
         typedUi.type(f.a, f.b, f.c);
         typing.plotCommand();
       }
-      ASSERT_EQ(typed.table.FunctionCount, fns.size());
+      ASSERT_EQ(typed.table.functionCount, fns.size());
       const std::vector<std::uint8_t> bytes = encodeFunctionSet(typed.table, "próba");
 
       Raster shown;
@@ -114,14 +114,14 @@ TEST_F(SetPictureTest, TheStartsZoomAndPanDoNotCarryIntoThePicture) {
   const auto bytes = plotAndSave({{Kind::Linear, "0", "10", ""}});
   const auto atRest = pixelsOf(pic);
   PlotState moved;
-  moved.view.ZoomFactor = 4;
-  moved.view.PanX = -64;
-  moved.view.PanY = 32;
+  moved.view.zoomFactor = 4;
+  moved.view.panX = -64;
+  moved.view.panY = 32;
   Raster shown;
   ASSERT_TRUE(pictureOfSet(moved, bytes, shown).loaded);
   EXPECT_EQ(pixelsOf(shown), atRest);
   EXPECT_EQ(shown.pixel(205, 160), 0u) << "the origin at rest";
-  EXPECT_EQ(shown.pixel(100, 120), DefaultColorLinear) << "y = 10 lies 40 pixels above it";
+  EXPECT_EQ(shown.pixel(100, 120), kDefaultColorLinear) << "y = 10 lies 40 pixels above it";
 }
 
 TEST_F(SetPictureTest, ARefusedRecordLeavesThePictureAsItWas) {
@@ -172,10 +172,10 @@ TEST(ExportStep, TheStoredClockChoosesTheStepWhileOptimisationIsOn) {
     FakeClockStore store;
     if (c.stored) store.values[kClockValueName] = *c.stored;
     Settings settings;
-    settings.OptimizeOn = c.optimizeOn;
-    settings.SampleStep = c.stepRead;
+    settings.optimizeOn = c.optimizeOn;
+    settings.sampleStep = c.stepRead;
     chooseStepFromStoredClock(settings, store);
-    EXPECT_EQ(settings.SampleStep, c.step) << c.stored.value_or("(none)") << " optimise " << c.optimizeOn;
+    EXPECT_EQ(settings.sampleStep, c.step) << c.stored.value_or("(none)") << " optimise " << c.optimizeOn;
     EXPECT_TRUE(store.writes.empty()) << "nothing is stored";
   }
 }
@@ -195,9 +195,9 @@ class FoundSettingsFile : public SettingsFilePort {
 
 TEST(ExportStart, TheSettingsFileGivesColoursAndStepAndTheClockRuleFollows) {
   PlotState stored;
-  stored.settings.ColorLinear = 0x123456;
-  stored.settings.ColorGrid = 0x00FFFF;
-  stored.settings.SampleStep = 0.5;
+  stored.settings.colorLinear = 0x123456;
+  stored.settings.colorGrid = 0x00FFFF;
+  stored.settings.sampleStep = 0.5;
   SettingsRecord record{};
   struct Case {
     const char* name;
@@ -212,18 +212,18 @@ TEST(ExportStart, TheSettingsFileGivesColoursAndStepAndTheClockRuleFollows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    stored.settings.OptimizeOn = c.optimizeOn;
+    stored.settings.optimizeOn = c.optimizeOn;
     fillRecord(stored, record);
     FoundSettingsFile file;
-    file.content = {SettingsFileContent::Outcome::Opened, SettingsRecordSize, record, ""};
+    file.content = {SettingsFileContent::Outcome::Opened, kSettingsRecordSize, record, ""};
     FakeClockStore clock;
     if (*c.clock) clock.values[kClockValueName] = c.clock;
     std::vector<std::string> notes;
     const PlotState st = pictureStartState(file, clock, notes);
-    EXPECT_EQ(st.settings.ColorLinear, 0x123456u);
-    EXPECT_EQ(st.settings.ColorGrid, 0x00FFFFu);
-    EXPECT_EQ(st.settings.ColorQuadratic, DefaultColorQuadratic);
-    EXPECT_EQ(st.settings.SampleStep, c.step);
+    EXPECT_EQ(st.settings.colorLinear, 0x123456u);
+    EXPECT_EQ(st.settings.colorGrid, 0x00FFFFu);
+    EXPECT_EQ(st.settings.colorQuadratic, kDefaultColorQuadratic);
+    EXPECT_EQ(st.settings.sampleStep, c.step);
     EXPECT_TRUE(notes.empty());
     EXPECT_EQ(file.writes, 0);
     EXPECT_TRUE(clock.writes.empty());
@@ -236,7 +236,7 @@ TEST(ExportStart, AMissingOrDamagedSettingsFileGivesTheDefaultsAndANote) {
       {"missing", {SettingsFileContent::Outcome::Missing, 0, std::nullopt, ""}, false},
       {"unreadable", {SettingsFileContent::Outcome::Refused, 0, std::nullopt, "nincs hozzá jogosultság"}, true},
       {"40 bytes", {SettingsFileContent::Outcome::Opened, 40, std::nullopt, ""}, true},
-      {"empty texts", {SettingsFileContent::Outcome::Opened, SettingsRecordSize, damaged, ""}, true},
+      {"empty texts", {SettingsFileContent::Outcome::Opened, kSettingsRecordSize, damaged, ""}, true},
   };
   for (const auto& [name, content, noted] : cases) {
     SCOPED_TRACE(name);
@@ -246,9 +246,9 @@ TEST(ExportStart, AMissingOrDamagedSettingsFileGivesTheDefaultsAndANote) {
     clock.values[kClockValueName] = "800";
     std::vector<std::string> notes;
     const PlotState st = pictureStartState(file, clock, notes);
-    EXPECT_EQ(st.settings.ColorLinear, DefaultColorLinear);
-    EXPECT_EQ(st.settings.ColorGrid, DefaultColorGrid);
-    EXPECT_EQ(st.settings.SampleStep, 0.5) << "the clock's step";
+    EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
+    EXPECT_EQ(st.settings.colorGrid, kDefaultColorGrid);
+    EXPECT_EQ(st.settings.sampleStep, 0.5) << "the clock's step";
     ASSERT_EQ(notes.size(), noted ? 1u : 0u);
     if (noted) {
       EXPECT_NE(notes[0].find("beallit.ini"), std::string::npos) << notes[0];
@@ -420,7 +420,7 @@ TEST_F(ExportCommands, AHandMadeSetWithLargerCoefficientsIsWritten) {
   // y = 150x − 1 passes (205, 164) and the top row next to the y axis.
   const std::vector<Color>& steep = files.pictures.at("meredek.png").second;
   const auto at = [](const std::vector<Color>& p, int x, int y) { return p[static_cast<std::size_t>(y) * 393 + x]; };
-  EXPECT_EQ(at(steep, 205, 164), PlotState{}.settings.ColorLinear);
+  EXPECT_EQ(at(steep, 205, 164), PlotState{}.settings.colorLinear);
   EXPECT_NE(steep, goodPixels);
   // The others alone, as typed.
   cmd.clearAll();
@@ -591,7 +591,7 @@ TEST_F(SetPictureTest, AViewShowsWhatTheButtonsShowAfterTheSameLoad) {
     hand.setFunctionList(&handUi);
     handSession.beginAttempt();
     ASSERT_TRUE(loadFunctionSet(hand, handSession, handUi, set));
-    for (int presses = 0; byHand.view.ZoomFactor != c.zoom; ++presses) {
+    for (int presses = 0; byHand.view.zoomFactor != c.zoom; ++presses) {
       ASSERT_LT(presses, 3);
       hand.zoomStep();
     }
@@ -599,8 +599,8 @@ TEST_F(SetPictureTest, AViewShowsWhatTheButtonsShowAfterTheSameLoad) {
     for (int i = 0; i < -c.right; ++i) hand.panStep(PanDirection::Left);
     for (int i = 0; i < c.up; ++i) hand.panStep(PanDirection::Up);
     for (int i = 0; i < -c.up; ++i) hand.panStep(PanDirection::Down);
-    EXPECT_EQ(byHand.view.PanX, -32 * c.right);
-    EXPECT_EQ(byHand.view.PanY, 32 * c.up);
+    EXPECT_EQ(byHand.view.panX, -32 * c.right);
+    EXPECT_EQ(byHand.view.panY, 32 * c.up);
     if (c.numbers) hand.numberAxes();
 
     RecordingText exportText;

@@ -29,7 +29,7 @@ std::vector<std::string> itemsOf(const SettingRow& row) {
 }
 
 TEST(SettingTable, EveryRowsDefaultTextChoosesItsDefault) {
-  for (const SettingRow& row : SettingRows) {
+  for (const SettingRow& row : kSettingRows) {
     SCOPED_TRACE(row.messageName);
     EXPECT_TRUE(pickerTextIsDefault(row, row.defaultText));
     const auto items = itemsOf(row);
@@ -43,41 +43,41 @@ TEST(SettingTable, EveryRowsDefaultTextChoosesItsDefault) {
 
 TEST(SettingTable, EveryValueReadsBackFromItsStoredText) {
   Settings changed;
-  changed.SampleStep = 0.5;
-  changed.ColorLinear = 0x123456;
-  changed.ColorQuadratic = 0;
-  changed.ColorQuadratic2 = 0xFFFFFF;
-  changed.ColorAbsolute = 1;
-  changed.ColorGrid = 0x808080;
-  changed.ColorSum = 0x00FFFF;
-  changed.ColorAuxLines = 0x000000;
-  changed.SoundOn = true;
-  changed.AuxLinesOn = true;
-  changed.FunctionWindowOn = true;
-  changed.OptimizeOn = false;
-  changed.QuickViewMode = 2;
+  changed.sampleStep = 0.5;
+  changed.colorLinear = 0x123456;
+  changed.colorQuadratic = 0;
+  changed.colorQuadratic2 = 0xFFFFFF;
+  changed.colorAbsolute = 1;
+  changed.colorGrid = 0x808080;
+  changed.colorSum = 0x00FFFF;
+  changed.colorAuxLines = 0x000000;
+  changed.soundOn = true;
+  changed.auxLinesOn = true;
+  changed.functionWindowOn = true;
+  changed.optimizeOn = false;
+  changed.quickViewMode = 2;
   for (const Settings& values : {Settings{}, changed}) {
     Settings read;
-    read.SampleStep = 1.0;
-    for (const SettingRow& row : SettingRows) {
+    read.sampleStep = 1.0;
+    for (const SettingRow& row : kSettingRows) {
       SCOPED_TRACE(row.messageName);
       const std::string text = storedText(row, values);
       EXPECT_LE(text.size(), row.capacity);
       EXPECT_TRUE(readStoredText(row, text, read));
     }
-    EXPECT_EQ(read.SampleStep, values.SampleStep);
-    EXPECT_EQ(read.ColorLinear, values.ColorLinear);
-    EXPECT_EQ(read.ColorQuadratic2, values.ColorQuadratic2);
-    EXPECT_EQ(read.ColorSum, values.ColorSum);
-    EXPECT_EQ(read.ColorAuxLines, values.ColorAuxLines);
-    EXPECT_EQ(read.SoundOn, values.SoundOn);
-    EXPECT_EQ(read.OptimizeOn, values.OptimizeOn);
-    EXPECT_EQ(read.QuickViewMode, values.QuickViewMode);
+    EXPECT_EQ(read.sampleStep, values.sampleStep);
+    EXPECT_EQ(read.colorLinear, values.colorLinear);
+    EXPECT_EQ(read.colorQuadratic2, values.colorQuadratic2);
+    EXPECT_EQ(read.colorSum, values.colorSum);
+    EXPECT_EQ(read.colorAuxLines, values.colorAuxLines);
+    EXPECT_EQ(read.soundOn, values.soundOn);
+    EXPECT_EQ(read.optimizeOn, values.optimizeOn);
+    EXPECT_EQ(read.quickViewMode, values.quickViewMode);
   }
 }
 
 TEST(SettingTable, AnUnreadableTextOrPickerNameChangesNothing) {
-  for (const SettingRow& row : SettingRows) {
+  for (const SettingRow& row : kSettingRows) {
     SCOPED_TRACE(row.messageName);
     Settings s;
     const std::string before = storedText(row, s);
@@ -86,13 +86,13 @@ TEST(SettingTable, AnUnreadableTextOrPickerNameChangesNothing) {
     EXPECT_EQ(storedText(row, s), before);
   }
   Settings s;
-  EXPECT_TRUE(assignPickerText(rowOf(Setting::Grid), CustomColorName, 0x42, s));
-  EXPECT_EQ(s.ColorGrid, 0x42u) << "\"Egyéni\" takes the row's dialog colour";
+  EXPECT_TRUE(assignPickerText(rowOf(Setting::Grid), kCustomColorName, 0x42, s));
+  EXPECT_EQ(s.colorGrid, 0x42u) << "\"Egyéni\" takes the row's dialog colour";
 }
 
 TEST(SettingTable, EachWindowRowHasItsOwnWidgets) {
   std::set<std::string> names;
-  for (const SettingRow& row : SettingRows) {
+  for (const SettingRow& row : kSettingRows) {
     EXPECT_TRUE(names.insert(row.pickerName).second) << row.pickerName;
     if (isColorRow(row)) {
       EXPECT_TRUE(names.insert(row.sampleName).second) << row.sampleName;

@@ -73,24 +73,24 @@ class SettingsEditorTest : public ::testing::Test {
   SettingsEditor editor{st, ss, window};
   SettingsEditorTest() {
     window.editor = &editor;
-    ss.MainWindowActivated = true;
+    ss.mainWindowActivated = true;
   }
   // The user types or picks a text in a picker.
   void pick(Setting s, const std::string& text) {
     window.pickers[s] = text;
     editor.pickerChanged(s);
   }
-  void storeStepText(const std::string& text) { setFieldText(ss.Record, Setting::Step, text); }
+  void storeStepText(const std::string& text) { setFieldText(ss.record, Setting::Step, text); }
 };
 
 TEST_F(SettingsEditorTest, ActivationLabels) {
-  ss.SettingsFileFound = true;
-  st.settings.OptimizeOn = false;
-  st.settings.SoundOn = true;
-  st.settings.FunctionWindowOn = true;
-  st.settings.QuickViewMode = 1;
-  st.settings.ColorLinear = 0x808080;
-  st.settings.ColorSum = 0x123456;
+  ss.settingsFileFound = true;
+  st.settings.optimizeOn = false;
+  st.settings.soundOn = true;
+  st.settings.functionWindowOn = true;
+  st.settings.quickViewMode = 1;
+  st.settings.colorLinear = 0x808080;
+  st.settings.colorSum = 0x123456;
   storeStepText("0.5");
   editor.setCpuMhz(2400);
   editor.activate();
@@ -120,7 +120,7 @@ TEST_F(SettingsEditorTest, PrecisionLabel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     storeStepText(c.stored);
-    st.settings.OptimizeOn = c.optimize;
+    st.settings.optimizeOn = c.optimize;
     window.precisionEnabled = true;
     editor.activate();
     EXPECT_EQ(window.labels[StateLabel::Precision], c.label);
@@ -130,13 +130,13 @@ TEST_F(SettingsEditorTest, PrecisionLabel) {
 }
 
 TEST_F(SettingsEditorTest, OkWithNothingTouchedAssignsNothingAndMarksForWriting) {
-  st.settings.ColorLinear = 0x808080;
-  st.settings.SampleStep = 0.5;
+  st.settings.colorLinear = 0x808080;
+  st.settings.sampleStep = 0.5;
   editor.activate();
   editor.ok();
-  EXPECT_EQ(st.settings.ColorLinear, 0x808080u);
-  EXPECT_EQ(st.settings.SampleStep, 0.5);
-  EXPECT_EQ(ss.SettingsChanged, 1);
+  EXPECT_EQ(st.settings.colorLinear, 0x808080u);
+  EXPECT_EQ(st.settings.sampleStep, 0.5);
+  EXPECT_EQ(ss.settingsChanged, 1);
   EXPECT_FALSE(window.open);
 }
 
@@ -155,68 +155,68 @@ TEST_F(SettingsEditorTest, OkAssignsWhatTheChangedPickersName) {
   pick(Setting::Optimize, "Ki");
   pick(Setting::QuickView, "Mindig");
   window.pickers[Setting::Absolute] = "Sárga";  // changed without its flag: not read
-  st.settings.ColorSum = 0;
+  st.settings.colorSum = 0;
   editor.ok();
-  EXPECT_EQ(st.settings.SampleStep, 1.0);
-  EXPECT_EQ(st.settings.ColorLinear, 0x808080u);
-  EXPECT_EQ(st.settings.ColorQuadratic, DefaultColorQuadratic);
-  EXPECT_EQ(st.settings.ColorQuadratic2, DefaultColorQuadratic2);
-  EXPECT_EQ(st.settings.ColorAbsolute, DefaultColorAbsolute);
-  EXPECT_EQ(st.settings.ColorGrid, DefaultColorGrid);
-  EXPECT_EQ(st.settings.ColorAuxLines, 0u);
-  EXPECT_EQ(st.settings.ColorSum, 0xFFFF00u);
-  EXPECT_EQ(st.settings.SoundOn, 1);
-  EXPECT_EQ(st.settings.AuxLinesOn, 1);
-  EXPECT_EQ(st.settings.FunctionWindowOn, 1);
-  EXPECT_EQ(st.settings.OptimizeOn, 0);
-  EXPECT_EQ(st.settings.QuickViewMode, 2);
-  EXPECT_EQ(ss.SettingsChanged, 1);
+  EXPECT_EQ(st.settings.sampleStep, 1.0);
+  EXPECT_EQ(st.settings.colorLinear, 0x808080u);
+  EXPECT_EQ(st.settings.colorQuadratic, kDefaultColorQuadratic);
+  EXPECT_EQ(st.settings.colorQuadratic2, kDefaultColorQuadratic2);
+  EXPECT_EQ(st.settings.colorAbsolute, kDefaultColorAbsolute);
+  EXPECT_EQ(st.settings.colorGrid, kDefaultColorGrid);
+  EXPECT_EQ(st.settings.colorAuxLines, 0u);
+  EXPECT_EQ(st.settings.colorSum, 0xFFFF00u);
+  EXPECT_EQ(st.settings.soundOn, 1);
+  EXPECT_EQ(st.settings.auxLinesOn, 1);
+  EXPECT_EQ(st.settings.functionWindowOn, 1);
+  EXPECT_EQ(st.settings.optimizeOn, 0);
+  EXPECT_EQ(st.settings.quickViewMode, 2);
+  EXPECT_EQ(ss.settingsChanged, 1);
 }
 
 TEST_F(SettingsEditorTest, CancelAssignsNothing) {
-  ss.SettingsChanged = true;
+  ss.settingsChanged = true;
   editor.activate();
   pick(Setting::Linear, "Kék");
   editor.cancel();
-  EXPECT_EQ(st.settings.ColorLinear, DefaultColorLinear);
-  EXPECT_EQ(ss.SettingsChanged, 0);
+  EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
+  EXPECT_EQ(ss.settingsChanged, 0);
   EXPECT_FALSE(window.open);
   EXPECT_FALSE(editor.changed(Setting::Linear));
 }
 
 TEST_F(SettingsEditorTest, DefaultsRestoreEverythingAndClose) {
-  st.settings.ColorLinear = st.settings.ColorQuadratic = st.settings.ColorQuadratic2 = st.settings.ColorAbsolute = 1;
-  st.settings.ColorGrid = st.settings.ColorSum = st.settings.ColorAuxLines = 2;
-  st.settings.SoundOn = st.settings.AuxLinesOn = st.settings.FunctionWindowOn = true;
-  st.settings.OptimizeOn = false;
-  st.settings.QuickViewMode = 2;
-  st.settings.SampleStep = 1.0;
+  st.settings.colorLinear = st.settings.colorQuadratic = st.settings.colorQuadratic2 = st.settings.colorAbsolute = 1;
+  st.settings.colorGrid = st.settings.colorSum = st.settings.colorAuxLines = 2;
+  st.settings.soundOn = st.settings.auxLinesOn = st.settings.functionWindowOn = true;
+  st.settings.optimizeOn = false;
+  st.settings.quickViewMode = 2;
+  st.settings.sampleStep = 1.0;
   for (auto& [s, text] : window.pickers) text = "x";
   editor.activate();
   editor.restoreDefaults();
   PlotState defaults;
   applyDefaults(defaults);
-  EXPECT_EQ(st.settings.ColorLinear, DefaultColorLinear);
-  EXPECT_EQ(st.settings.ColorQuadratic, DefaultColorQuadratic);
-  EXPECT_EQ(st.settings.ColorQuadratic2, DefaultColorQuadratic2);
-  EXPECT_EQ(st.settings.ColorAbsolute, DefaultColorAbsolute);
-  EXPECT_EQ(st.settings.ColorGrid, DefaultColorGrid);
-  EXPECT_EQ(st.settings.ColorSum, DefaultColorSum);
-  EXPECT_EQ(st.settings.ColorAuxLines, DefaultColorAuxLines);
-  EXPECT_EQ(st.settings.SoundOn, 0);
-  EXPECT_EQ(st.settings.AuxLinesOn, 0);
-  EXPECT_EQ(st.settings.FunctionWindowOn, 0);
-  EXPECT_EQ(st.settings.OptimizeOn, 1);
-  EXPECT_EQ(st.settings.QuickViewMode, 0);
-  EXPECT_EQ(st.settings.SampleStep, 0.1);
-  EXPECT_EQ(ss.SettingsChanged, 1);
+  EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
+  EXPECT_EQ(st.settings.colorQuadratic, kDefaultColorQuadratic);
+  EXPECT_EQ(st.settings.colorQuadratic2, kDefaultColorQuadratic2);
+  EXPECT_EQ(st.settings.colorAbsolute, kDefaultColorAbsolute);
+  EXPECT_EQ(st.settings.colorGrid, kDefaultColorGrid);
+  EXPECT_EQ(st.settings.colorSum, kDefaultColorSum);
+  EXPECT_EQ(st.settings.colorAuxLines, kDefaultColorAuxLines);
+  EXPECT_EQ(st.settings.soundOn, 0);
+  EXPECT_EQ(st.settings.auxLinesOn, 0);
+  EXPECT_EQ(st.settings.functionWindowOn, 0);
+  EXPECT_EQ(st.settings.optimizeOn, 1);
+  EXPECT_EQ(st.settings.quickViewMode, 0);
+  EXPECT_EQ(st.settings.sampleStep, 0.1);
+  EXPECT_EQ(ss.settingsChanged, 1);
   EXPECT_FALSE(window.open);
   EXPECT_EQ(window.pickers[Setting::Sum], "Türkiz");
   EXPECT_EQ(window.pickers[Setting::Optimize], "Be");
 }
 
 TEST_F(SettingsEditorTest, CustomColourThroughTheRowsDialog) {
-  st.settings.QuickViewMode = 1;
+  st.settings.quickViewMode = 1;
   editor.activate();
   window.dialogs[Setting::Sum] = 0x010203;
   editor.customColorConfirmed(Setting::Sum, 0x010203);
@@ -227,14 +227,14 @@ TEST_F(SettingsEditorTest, CustomColourThroughTheRowsDialog) {
   window.dialogs[Setting::Grid] = 0x0A0B0C;
   editor.customColorConfirmed(Setting::Grid, 0x0A0B0C);
   EXPECT_TRUE(window.quickView);
-  EXPECT_EQ(ss.quickView.PreviewColorGrid, 0x0A0B0Cu);
+  EXPECT_EQ(ss.quickView.previewColorGrid, 0x0A0B0Cu);
   editor.ok();
-  EXPECT_EQ(st.settings.ColorSum, 0x010203u);
-  EXPECT_EQ(st.settings.ColorGrid, 0x0A0B0Cu);
+  EXPECT_EQ(st.settings.colorSum, 0x010203u);
+  EXPECT_EQ(st.settings.colorGrid, 0x0A0B0Cu);
 }
 
 TEST_F(SettingsEditorTest, AuxLinesSwitchShowsItsCustomButton) {
-  st.settings.ColorAuxLines = 0xFF0000;
+  st.settings.colorAuxLines = 0xFF0000;
   editor.activate();
   EXPECT_FALSE(window.auxButton);
   pick(Setting::AuxLines, "Be");
@@ -247,7 +247,7 @@ TEST_F(SettingsEditorTest, AuxLinesSwitchShowsItsCustomButton) {
 }
 
 TEST_F(SettingsEditorTest, OptimisationOffEnablesThePrecisionPicker) {
-  st.settings.OptimizeOn = true;
+  st.settings.optimizeOn = true;
   editor.activate();
   EXPECT_FALSE(window.precisionEnabled);
   pick(Setting::Optimize, "Be");
@@ -262,14 +262,14 @@ TEST_F(SettingsEditorTest, ClashKeepsTheWindowOpenUntilIgnored) {
   editor.customColorConfirmed(Setting::Linear, 0xFFFFFF);
   editor.ok();
   EXPECT_EQ(window.clash, "elsőfokú színe egyezik a háttér színével;");
-  EXPECT_EQ(st.settings.ColorLinear, 0xFFFFFFu);  // assigned, not yet accepted
+  EXPECT_EQ(st.settings.colorLinear, 0xFFFFFFu);  // assigned, not yet accepted
   EXPECT_TRUE(window.open);
-  EXPECT_EQ(ss.SettingsChanged, 0);
+  EXPECT_EQ(ss.settingsChanged, 0);
 
   editor.ignoreClash();
   EXPECT_EQ(window.clash, "");
   EXPECT_FALSE(window.open);
-  EXPECT_EQ(ss.SettingsChanged, 1);
+  EXPECT_EQ(ss.settingsChanged, 1);
 }
 
 TEST_F(SettingsEditorTest, RevisitAndCancelKeepTheClashInMemoryOnly) {
@@ -281,8 +281,8 @@ TEST_F(SettingsEditorTest, RevisitAndCancelKeepTheClashInMemoryOnly) {
   EXPECT_EQ(window.clash, "");
   EXPECT_TRUE(window.open);
   editor.cancel();
-  EXPECT_EQ(st.settings.ColorQuadratic2, DefaultColorQuadratic);
-  EXPECT_EQ(ss.SettingsChanged, 0);
+  EXPECT_EQ(st.settings.colorQuadratic2, kDefaultColorQuadratic);
+  EXPECT_EQ(ss.settingsChanged, 0);
 }
 
 // A second OK that passes closes the window and its warning together.
@@ -302,43 +302,43 @@ TEST_F(SettingsEditorTest, QuickViewFollowsItsMode) {
     SCOPED_TRACE(mode);
     window.quickView = false;
     window.log.clear();
-    st.settings.QuickViewMode = static_cast<std::uint8_t>(mode);
-    ss.MainWindowActivated = true;
+    st.settings.quickViewMode = static_cast<std::uint8_t>(mode);
+    ss.mainWindowActivated = true;
     editor.activate();
     EXPECT_EQ(window.quickView, mode == 2);
     pick(Setting::Linear, "Kék");
     EXPECT_EQ(window.quickView, mode != 0);
     EXPECT_EQ(window.log.back(), "focus settings");
-    EXPECT_EQ(ss.quickView.PreviewColorLinear, mode != 0 ? 0xFF0000u : DefaultColorLinear);
-    ss.quickView.PreviewColorLinear = DefaultColorLinear;
+    EXPECT_EQ(ss.quickView.previewColorLinear, mode != 0 ? 0xFF0000u : kDefaultColorLinear);
+    ss.quickView.previewColorLinear = kDefaultColorLinear;
   }
 }
 
 // The settings window activated again after the quick view keeps its flags;
 // after an activation of the main window it clears them.
 TEST_F(SettingsEditorTest, FlagsSurviveTheQuickViewOnly) {
-  st.settings.QuickViewMode = 1;
+  st.settings.quickViewMode = 1;
   editor.activate();
   pick(Setting::Grid, "Sárga");
-  EXPECT_EQ(ss.MainWindowActivated, 0);
+  EXPECT_EQ(ss.mainWindowActivated, 0);
   editor.activate();
   EXPECT_TRUE(editor.changed(Setting::Grid));
-  ss.MainWindowActivated = true;
+  ss.mainWindowActivated = true;
   editor.activate();
   EXPECT_FALSE(editor.changed(Setting::Grid));
 }
 
 TEST_F(SettingsEditorTest, QuickViewColoursFromThePickers) {
-  st.settings.QuickViewMode = 1;
+  st.settings.quickViewMode = 1;
   editor.activate();
   pick(Setting::Grid, "Sárga");
-  EXPECT_EQ(ss.quickView.PreviewColorGrid, 0x00FFFFu);
+  EXPECT_EQ(ss.quickView.previewColorGrid, 0x00FFFFu);
   EXPECT_EQ(editor.preview().pixel(4, 198), 0x00FFFFu);
   pick(Setting::Grid, "Fekete");  // unknown here: the preview keeps its colour
-  EXPECT_EQ(ss.quickView.PreviewColorGrid, 0x00FFFFu);
+  EXPECT_EQ(ss.quickView.previewColorGrid, 0x00FFFFu);
   pick(Setting::Absolute, "Egyéni");  // a dialog never confirmed gives black
-  EXPECT_EQ(ss.quickView.PreviewColorAbsolute, 0u);
-  EXPECT_EQ(ss.quickView.PreviewColorLinear, DefaultColorLinear);  // no flag, no change
+  EXPECT_EQ(ss.quickView.previewColorAbsolute, 0u);
+  EXPECT_EQ(ss.quickView.previewColorLinear, kDefaultColorLinear);  // no flag, no change
   editor.cancel();
   EXPECT_EQ(window.log.back(), "hide quick view");
 }

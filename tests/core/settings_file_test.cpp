@@ -35,7 +35,7 @@ class FakeSettingsIo : public SettingsFilePort, public SettingsMainPort {
       return false;
     }
     written.push_back(record);
-    content = {SettingsFileContent::Outcome::Opened, SettingsRecordSize, record, ""};
+    content = {SettingsFileContent::Outcome::Opened, kSettingsRecordSize, record, ""};
     return true;
   }
   void setSwatchColors(Color a, Color b, Color c, Color d) override {
@@ -55,7 +55,7 @@ class SettingsFileTest : public ::testing::Test {
   FakeSettingsIo io{log};
   SettingsPorts ports{io, io, ui};
 
-  void opened(const std::optional<SettingsRecord>& record, std::uint64_t size = SettingsRecordSize) {
+  void opened(const std::optional<SettingsRecord>& record, std::uint64_t size = kSettingsRecordSize) {
     io.content = {SettingsFileContent::Outcome::Opened, size, record, ""};
   }
   static SettingsRecord recordOf(const PlotState& values) {
@@ -66,39 +66,39 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, NoFileGivesDefaultsSilently) {
-  st.settings.ColorLinear = 7;
-  st.settings.OptimizeOn = false;
-  st.settings.SampleStep = 0.5;
-  st.settings.FunctionWindowOn = true;
+  st.settings.colorLinear = 7;
+  st.settings.optimizeOn = false;
+  st.settings.sampleStep = 0.5;
+  st.settings.functionWindowOn = true;
   io.content = {SettingsFileContent::Outcome::Missing, 0, std::nullopt, ""};
-  ReadSettingsFile(st, ss, ports);
-  EXPECT_EQ(ss.SettingsFileFound, 0);
-  EXPECT_EQ(st.settings.ColorLinear, DefaultColorLinear);
-  EXPECT_EQ(st.settings.OptimizeOn, 1);
-  EXPECT_EQ(st.settings.SampleStep, 0.5);      // kept
-  EXPECT_EQ(st.settings.FunctionWindowOn, 1);  // kept
+  readSettingsFile(st, ss, ports);
+  EXPECT_EQ(ss.settingsFileFound, 0);
+  EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
+  EXPECT_EQ(st.settings.optimizeOn, 1);
+  EXPECT_EQ(st.settings.sampleStep, 0.5);      // kept
+  EXPECT_EQ(st.settings.functionWindowOn, 1);  // kept
   EXPECT_EQ(log, std::vector<std::string>{"read"});  // the swatches keep their colours
   EXPECT_TRUE(ui.dialogs.empty());
 }
 
 TEST_F(SettingsFileTest, StoredValuesAreAssignedAndPainted) {
   PlotState stored;
-  stored.settings.ColorLinear = 0x808080;
-  stored.settings.ColorQuadratic = 0xFFFFFF;
-  stored.settings.ColorQuadratic2 = 0x00FFFF;
-  stored.settings.ColorAbsolute = 0;
-  stored.settings.SampleStep = 1.0;
-  stored.settings.FunctionWindowOn = true;
-  stored.settings.OptimizeOn = false;
-  stored.settings.AuxLinesOn = true;
+  stored.settings.colorLinear = 0x808080;
+  stored.settings.colorQuadratic = 0xFFFFFF;
+  stored.settings.colorQuadratic2 = 0x00FFFF;
+  stored.settings.colorAbsolute = 0;
+  stored.settings.sampleStep = 1.0;
+  stored.settings.functionWindowOn = true;
+  stored.settings.optimizeOn = false;
+  stored.settings.auxLinesOn = true;
   opened(recordOf(stored));
-  ReadSettingsFile(st, ss, ports);
-  EXPECT_EQ(ss.SettingsFileFound, 1);
-  EXPECT_EQ(st.settings.SampleStep, 1.0);
-  EXPECT_EQ(st.settings.FunctionWindowOn, 1);
-  EXPECT_EQ(st.settings.OptimizeOn, 0);
-  EXPECT_EQ(st.settings.AuxLinesOn, 1);
-  EXPECT_EQ(ss.Record, recordOf(stored));
+  readSettingsFile(st, ss, ports);
+  EXPECT_EQ(ss.settingsFileFound, 1);
+  EXPECT_EQ(st.settings.sampleStep, 1.0);
+  EXPECT_EQ(st.settings.functionWindowOn, 1);
+  EXPECT_EQ(st.settings.optimizeOn, 0);
+  EXPECT_EQ(st.settings.auxLinesOn, 1);
+  EXPECT_EQ(ss.record, recordOf(stored));
   EXPECT_EQ(log, (std::vector<std::string>{"read", "swatches 8421504 16777215 65535 0"}));
   EXPECT_TRUE(ui.dialogs.empty());
 }
@@ -106,13 +106,13 @@ TEST_F(SettingsFileTest, StoredValuesAreAssignedAndPainted) {
 // A file of 1 to 90 bytes opens but holds no record: the record stays as it
 // was, and an empty one gives the defaults, never a step of 0.
 TEST_F(SettingsFileTest, ShortFileIsReportedOnceAndGivesDefaults) {
-  st.settings.SampleStep = 0.5;
+  st.settings.sampleStep = 0.5;
   opened(std::nullopt, 45);
-  ReadSettingsFile(st, ss, ports);
-  EXPECT_EQ(ss.SettingsFileFound, 1);
-  EXPECT_EQ(st.settings.SampleStep, 0.5);
-  EXPECT_EQ(st.settings.ColorGrid, DefaultColorGrid);
-  EXPECT_EQ(st.settings.OptimizeOn, 1);
+  readSettingsFile(st, ss, ports);
+  EXPECT_EQ(ss.settingsFileFound, 1);
+  EXPECT_EQ(st.settings.sampleStep, 0.5);
+  EXPECT_EQ(st.settings.colorGrid, kDefaultColorGrid);
+  EXPECT_EQ(st.settings.optimizeOn, 1);
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].type, MessageType::Warning);
   EXPECT_EQ(ui.dialogs[0].title, "Warning");
@@ -120,22 +120,22 @@ TEST_F(SettingsFileTest, ShortFileIsReportedOnceAndGivesDefaults) {
   EXPECT_NE(ui.dialogs[0].text.find("45 bájt"), std::string::npos);
 
   // The start-up reads again while it waits for the first run: no second box.
-  ReadSettingsFile(st, ss, ports);
+  readSettingsFile(st, ss, ports);
   EXPECT_EQ(ui.dialogs.size(), 1u);
 }
 
 TEST_F(SettingsFileTest, DamagedFieldsAreNamedAndReplaced) {
-  st.settings.SoundOn = true;  // the beep sounds only when the file's own setting says so
+  st.settings.soundOn = true;  // the beep sounds only when the file's own setting says so
   SettingsRecord record = recordOf(PlotState{});
   setFieldText(record, Setting::Step, "0");
   setFieldText(record, Setting::Grid, "-5");
   setFieldText(record, Setting::Sound, "1");
   setFieldText(record, Setting::QuickView, "7");
   opened(record);
-  ReadSettingsFile(st, ss, ports);
-  EXPECT_EQ(st.settings.SampleStep, 0.1);
-  EXPECT_EQ(st.settings.ColorGrid, DefaultColorGrid);
-  EXPECT_EQ(st.settings.QuickViewMode, 0);
+  readSettingsFile(st, ss, ports);
+  EXPECT_EQ(st.settings.sampleStep, 0.1);
+  EXPECT_EQ(st.settings.colorGrid, kDefaultColorGrid);
+  EXPECT_EQ(st.settings.quickViewMode, 0);
   ASSERT_EQ(ui.dialogs.size(), 2u);
   EXPECT_EQ(ui.dialogs[0], kBeep);
   EXPECT_EQ(ui.dialogs[1].type, MessageType::Warning);
@@ -144,26 +144,26 @@ TEST_F(SettingsFileTest, DamagedFieldsAreNamedAndReplaced) {
 }
 
 TEST_F(SettingsFileTest, UnreadableFileGivesDefaultsAndNamesTheReason) {
-  st.settings.ColorSum = 1;
+  st.settings.colorSum = 1;
   io.content = {SettingsFileContent::Outcome::Refused, 0, std::nullopt, "nem közönséges fájl"};
-  ReadSettingsFile(st, ss, ports);
-  EXPECT_EQ(ss.SettingsFileFound, 0);
-  EXPECT_EQ(st.settings.ColorSum, DefaultColorSum);
+  readSettingsFile(st, ss, ports);
+  EXPECT_EQ(ss.settingsFileFound, 0);
+  EXPECT_EQ(st.settings.colorSum, kDefaultColorSum);
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].type, MessageType::Warning);
   EXPECT_NE(ui.dialogs[0].text.find("„/home/anna/beallit.ini”\nnem közönséges fájl"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, ActivationWithoutChangeOnlyCopiesThePreviewColours) {
-  st.settings.ColorLinear = 1, st.settings.ColorQuadratic = 2, st.settings.ColorQuadratic2 = 3, st.settings.ColorAbsolute = 4, st.settings.ColorGrid = 5;
-  st.flags.PlotShown = true;
-  MainWindowActivate(st, ss, ports);
-  EXPECT_EQ(ss.MainWindowActivated, 1);
-  EXPECT_EQ(ss.quickView.PreviewColorLinear, 1u);
-  EXPECT_EQ(ss.quickView.PreviewColorQuadratic, 2u);
-  EXPECT_EQ(ss.quickView.PreviewColorQuadratic2, 3u);
-  EXPECT_EQ(ss.quickView.PreviewColorAbsolute, 4u);
-  EXPECT_EQ(ss.quickView.PreviewColorGrid, 5u);
+  st.settings.colorLinear = 1, st.settings.colorQuadratic = 2, st.settings.colorQuadratic2 = 3, st.settings.colorAbsolute = 4, st.settings.colorGrid = 5;
+  st.flags.plotShown = true;
+  mainWindowActivate(st, ss, ports);
+  EXPECT_EQ(ss.mainWindowActivated, 1);
+  EXPECT_EQ(ss.quickView.previewColorLinear, 1u);
+  EXPECT_EQ(ss.quickView.previewColorQuadratic, 2u);
+  EXPECT_EQ(ss.quickView.previewColorQuadratic2, 3u);
+  EXPECT_EQ(ss.quickView.previewColorAbsolute, 4u);
+  EXPECT_EQ(ss.quickView.previewColorGrid, 5u);
   EXPECT_TRUE(log.empty());
 }
 
@@ -172,65 +172,65 @@ TEST_F(SettingsFileTest, AcceptedChangeIsAppliedReplottedAndWritten) {
     SCOPED_TRACE(plotShown);
     log.clear();
     io.written.clear();
-    ss.SettingsChanged = true;
-    ss.SettingsFileFound = false;
-    st.flags.PlotShown = plotShown ? 1 : 0;
-    st.settings.FunctionWindowOn = plotShown ? 1 : 0;
-    st.settings.ColorAbsolute = 255;
-    MainWindowActivate(st, ss, ports);
+    ss.settingsChanged = true;
+    ss.settingsFileFound = false;
+    st.flags.plotShown = plotShown ? 1 : 0;
+    st.settings.functionWindowOn = plotShown ? 1 : 0;
+    st.settings.colorAbsolute = 255;
+    mainWindowActivate(st, ss, ports);
     std::vector<std::string> expected = {plotShown ? "list shown" : "list hidden", "swatches 255 65280 32768 255"};
     if (plotShown) expected.push_back("plot");
     expected.push_back("write");
     EXPECT_EQ(log, expected);
     ASSERT_EQ(io.written.size(), 1u);
     EXPECT_EQ(fieldText(io.written[0], Setting::Absolute), "255");
-    EXPECT_EQ(ss.SettingsChanged, 0);
-    EXPECT_EQ(ss.SettingsFileFound, 1);
+    EXPECT_EQ(ss.settingsChanged, 0);
+    EXPECT_EQ(ss.settingsFileFound, 1);
   }
 }
 
 TEST_F(SettingsFileTest, FailedWriteIsReportedAndRetriedLater) {
-  ss.SettingsChanged = true;
+  ss.settingsChanged = true;
   io.writeError = "Nincs több hely az eszközön";
-  MainWindowActivate(st, ss, ports);
+  mainWindowActivate(st, ss, ports);
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0], error("A beállítások nem menthetők ide: „/home/anna/beallit.ini”\nNincs több hely az eszközön"));
-  EXPECT_EQ(ss.SettingsChanged, 1);
-  EXPECT_EQ(ss.SettingsFileFound, 0);
+  EXPECT_EQ(ss.settingsChanged, 1);
+  EXPECT_EQ(ss.settingsFileFound, 0);
 
   // Closing the box activates the main window: no second attempt then.
   log.clear();
-  MainWindowActivate(st, ss, ports);
+  mainWindowActivate(st, ss, ports);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(ui.dialogs.size(), 1u);
 
   // A later activation tries again.
   io.writeError.clear();
-  MainWindowActivate(st, ss, ports);
+  mainWindowActivate(st, ss, ports);
   EXPECT_EQ(io.written.size(), 1u);
-  EXPECT_EQ(ss.SettingsChanged, 0);
-  EXPECT_EQ(ss.SettingsFileFound, 1);
+  EXPECT_EQ(ss.settingsChanged, 0);
+  EXPECT_EQ(ss.settingsFileFound, 1);
 }
 
 // Written and read back: the values and the stored step survive.
 TEST_F(SettingsFileTest, WrittenSettingsReadBack) {
-  st.settings.SampleStep = 0.5;
-  st.settings.ColorSum = 0xFFFFFF;
-  st.settings.OptimizeOn = false;
-  st.settings.QuickViewMode = 1;
-  ss.SettingsChanged = true;
-  MainWindowActivate(st, ss, ports);
+  st.settings.sampleStep = 0.5;
+  st.settings.colorSum = 0xFFFFFF;
+  st.settings.optimizeOn = false;
+  st.settings.quickViewMode = 1;
+  ss.settingsChanged = true;
+  mainWindowActivate(st, ss, ports);
   ASSERT_EQ(io.written.size(), 1u);
 
   PlotState next;
   SettingsState nextSs;
-  next.settings.SampleStep = 0.1;
-  ReadSettingsFile(next, nextSs, SettingsPorts{io, io, ui});
-  EXPECT_EQ(next.settings.SampleStep, 0.5);
-  EXPECT_EQ(next.settings.ColorSum, 0xFFFFFFu);
-  EXPECT_EQ(next.settings.OptimizeOn, 0);
-  EXPECT_EQ(next.settings.QuickViewMode, 1);
-  EXPECT_EQ(nextSs.SettingsFileFound, 1);
+  next.settings.sampleStep = 0.1;
+  readSettingsFile(next, nextSs, SettingsPorts{io, io, ui});
+  EXPECT_EQ(next.settings.sampleStep, 0.5);
+  EXPECT_EQ(next.settings.colorSum, 0xFFFFFFu);
+  EXPECT_EQ(next.settings.optimizeOn, 0);
+  EXPECT_EQ(next.settings.quickViewMode, 1);
+  EXPECT_EQ(nextSs.settingsFileFound, 1);
 }
 
 }  // namespace

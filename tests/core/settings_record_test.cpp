@@ -16,13 +16,13 @@ void put(SettingsRecord& record, std::size_t at, std::string_view text) {
 }
 
 void expectBytes(const SettingsRecord& actual, const SettingsRecord& expected) {
-  for (std::size_t k = 0; k < SettingsRecordSize; ++k)
+  for (std::size_t k = 0; k < kSettingsRecordSize; ++k)
     EXPECT_EQ(int(actual[k]), int(expected[k])) << "offset " << k;
 }
 
 TEST(SettingsRecord, DefaultsWithFinestStepByteByByte) {
   PlotState st;
-  st.settings.SampleStep = 0.1;
+  st.settings.sampleStep = 0.1;
   SettingsRecord record{};
   fillRecord(st, record);
 
@@ -45,10 +45,10 @@ TEST(SettingsRecord, DefaultsWithFinestStepByteByByte) {
 
 TEST(SettingsRecord, WhiteIsEightCharactersAndHalfStepReadsBack) {
   PlotState st;
-  st.settings.ColorGrid = 0xFFFFFF;
-  st.settings.SampleStep = 0.5;
-  st.settings.SoundOn = true;
-  st.settings.QuickViewMode = 2;
+  st.settings.colorGrid = 0xFFFFFF;
+  st.settings.sampleStep = 0.5;
+  st.settings.soundOn = true;
+  st.settings.quickViewMode = 2;
   SettingsRecord record{};
   fillRecord(st, record);
   EXPECT_EQ(int(record[48]), 8);
@@ -56,20 +56,20 @@ TEST(SettingsRecord, WhiteIsEightCharactersAndHalfStepReadsBack) {
   EXPECT_EQ(fieldText(record, Setting::Step), "0.5");
 
   PlotState back;
-  back.settings.SampleStep = 1.0;
+  back.settings.sampleStep = 1.0;
   EXPECT_TRUE(applyRecord(record, back).empty());
-  EXPECT_EQ(back.settings.SampleStep, 0.5);
-  EXPECT_EQ(back.settings.ColorGrid, 0xFFFFFFu);
-  EXPECT_EQ(back.settings.SoundOn, 1);
-  EXPECT_EQ(back.settings.QuickViewMode, 2);
-  EXPECT_EQ(back.settings.OptimizeOn, 1);
+  EXPECT_EQ(back.settings.sampleStep, 0.5);
+  EXPECT_EQ(back.settings.colorGrid, 0xFFFFFFu);
+  EXPECT_EQ(back.settings.soundOn, 1);
+  EXPECT_EQ(back.settings.quickViewMode, 2);
+  EXPECT_EQ(back.settings.optimizeOn, 1);
 }
 
 TEST(SettingsRecord, ShorterTextLeavesOldCharactersBehindItsLength) {
   PlotState st;
   SettingsRecord record{};
   fillRecord(st, record);  // absolute value blue: 16711680
-  st.settings.ColorAbsolute = 255;
+  st.settings.colorAbsolute = 255;
   fillRecord(st, record);
   EXPECT_EQ(int(record[37]), 3);
   EXPECT_EQ(std::string(record.begin() + 38, record.begin() + 46), "25511680");
@@ -77,7 +77,7 @@ TEST(SettingsRecord, ShorterTextLeavesOldCharactersBehindItsLength) {
 
   PlotState back;
   EXPECT_TRUE(applyRecord(record, back).empty());
-  EXPECT_EQ(back.settings.ColorAbsolute, 255u);
+  EXPECT_EQ(back.settings.colorAbsolute, 255u);
 }
 
 TEST(SettingsRecord, StepTextIsCutToThreeCharacters) {
@@ -90,7 +90,7 @@ TEST(SettingsRecord, StepTextIsCutToThreeCharacters) {
 // A record of the default texts with one field replaced.
 SettingsRecord recordWith(Setting field, std::string_view text) {
   PlotState st;
-  st.settings.SampleStep = 0.5;
+  st.settings.sampleStep = 0.5;
   SettingsRecord record{};
   fillRecord(st, record);
   setFieldText(record, field, text);
@@ -126,7 +126,7 @@ TEST(SettingsRecord, DamagedTextsAreReplaced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(rowOf(c.field).messageName) + " \"" + c.text + "\"");
     PlotState st;
-    st.settings.SampleStep = 1.0;  // the step in force
+    st.settings.sampleStep = 1.0;  // the step in force
     const auto replaced = applyRecord(recordWith(c.field, c.text), st);
     if (c.replaced) {
       EXPECT_EQ(replaced, std::vector<Setting>{c.field});
@@ -135,25 +135,25 @@ TEST(SettingsRecord, DamagedTextsAreReplaced) {
     }
     switch (c.field) {
       case Setting::Step:
-        EXPECT_EQ(st.settings.SampleStep, c.replaced ? 1.0 : (c.text == "0.2" ? 0.2 : 0.5));
+        EXPECT_EQ(st.settings.sampleStep, c.replaced ? 1.0 : (c.text == "0.2" ? 0.2 : 0.5));
         break;
       case Setting::Linear:
-        EXPECT_EQ(st.settings.ColorLinear, c.replaced ? DefaultColorLinear : Color(std::stoi(c.text)));
+        EXPECT_EQ(st.settings.colorLinear, c.replaced ? kDefaultColorLinear : Color(std::stoi(c.text)));
         break;
       case Setting::Sum:
-        EXPECT_EQ(st.settings.ColorSum, DefaultColorSum);
+        EXPECT_EQ(st.settings.colorSum, kDefaultColorSum);
         break;
       case Setting::Grid:
-        EXPECT_EQ(st.settings.ColorGrid, c.replaced ? DefaultColorGrid : 8u);
+        EXPECT_EQ(st.settings.colorGrid, c.replaced ? kDefaultColorGrid : 8u);
         break;
       case Setting::Sound:
-        EXPECT_EQ(st.settings.SoundOn, 0);
+        EXPECT_EQ(st.settings.soundOn, 0);
         break;
       case Setting::Optimize:
-        EXPECT_EQ(st.settings.OptimizeOn, c.replaced ? 1 : 0);
+        EXPECT_EQ(st.settings.optimizeOn, c.replaced ? 1 : 0);
         break;
       case Setting::QuickView:
-        EXPECT_EQ(st.settings.QuickViewMode, c.replaced ? 0 : 2);
+        EXPECT_EQ(st.settings.quickViewMode, c.replaced ? 0 : 2);
         break;
       default:
         FAIL();
@@ -168,28 +168,28 @@ TEST(SettingsRecord, LengthByteAboveCapacityIsDamage) {
   PlotState st;
   EXPECT_EQ(applyRecord(record, st),
             (std::vector<Setting>{Setting::AuxColor, Setting::Sound}));
-  EXPECT_EQ(st.settings.ColorAuxLines, DefaultColorAuxLines);
+  EXPECT_EQ(st.settings.colorAuxLines, kDefaultColorAuxLines);
   EXPECT_EQ(fieldText(record, Setting::AuxColor), std::nullopt);
 }
 
 // An empty record (a file too short for one) gives every default and keeps the step.
 TEST(SettingsRecord, EmptyRecordGivesTheDefaults) {
   PlotState st;
-  st.settings.ColorLinear = 1;
-  st.settings.ColorSum = 2;
-  st.settings.SoundOn = true;
-  st.settings.OptimizeOn = false;
-  st.settings.QuickViewMode = 2;
-  st.settings.FunctionWindowOn = true;
-  st.settings.SampleStep = 0.5;
+  st.settings.colorLinear = 1;
+  st.settings.colorSum = 2;
+  st.settings.soundOn = true;
+  st.settings.optimizeOn = false;
+  st.settings.quickViewMode = 2;
+  st.settings.functionWindowOn = true;
+  st.settings.sampleStep = 0.5;
   EXPECT_EQ(applyRecord(SettingsRecord{}, st).size(), 13u);
-  EXPECT_EQ(st.settings.ColorLinear, DefaultColorLinear);
-  EXPECT_EQ(st.settings.ColorSum, DefaultColorSum);
-  EXPECT_EQ(st.settings.SoundOn, 0);
-  EXPECT_EQ(st.settings.OptimizeOn, 1);
-  EXPECT_EQ(st.settings.QuickViewMode, 0);
-  EXPECT_EQ(st.settings.FunctionWindowOn, 0);
-  EXPECT_EQ(st.settings.SampleStep, 0.5);
+  EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
+  EXPECT_EQ(st.settings.colorSum, kDefaultColorSum);
+  EXPECT_EQ(st.settings.soundOn, 0);
+  EXPECT_EQ(st.settings.optimizeOn, 1);
+  EXPECT_EQ(st.settings.quickViewMode, 0);
+  EXPECT_EQ(st.settings.functionWindowOn, 0);
+  EXPECT_EQ(st.settings.sampleStep, 0.5);
 }
 
 }  // namespace

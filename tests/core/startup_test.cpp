@@ -39,7 +39,7 @@ class StartupTest : public ::testing::Test {
     // The splash is up: the main window is disabled, its step is the stored one.
     startup.splashActivated();
     windows.log.clear();
-    st.settings.SampleStep = 0.5;
+    st.settings.sampleStep = 0.5;
   }
   void storeClock(const std::string& text) { store.values[kClockValueName] = text; }
   static std::vector<int> fullFade() {
@@ -63,8 +63,8 @@ TEST_F(StartupTest, KnownClockCompletesInOrderAtTheFirstTick) {
   EXPECT_TRUE(startup.completed());
   EXPECT_EQ(windows.log, Log({"show main", "read settings", "note Optimalizálás (2400 MHz)", "fade", "enable main",
                               "focus main", "hide first run", "finish splash"}));
-  EXPECT_EQ(clock.CpuMhz, 2400);
-  EXPECT_EQ(st.settings.SampleStep, 0.1);
+  EXPECT_EQ(clock.cpuMhz, 2400);
+  EXPECT_EQ(st.settings.sampleStep, 0.1);
   EXPECT_EQ(windows.opacities, fullFade());
   EXPECT_TRUE(windows.mainEnabled);
   EXPECT_EQ(ui.dialogs, Dialogs());
@@ -93,8 +93,8 @@ TEST_F(StartupTest, StoredClockChoosesStepNoteAndFade) {
   for (const ClockRuleCase& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.stored + "\", OptimizeOn " + std::to_string(c.optimize));
     PlotState s;
-    s.settings.SampleStep = 0.5;
-    s.settings.OptimizeOn = c.optimize;
+    s.settings.sampleStep = 0.5;
+    s.settings.optimizeOn = c.optimize;
     ClockState k;
     FakeClockStore kstore;
     kstore.values[kClockValueName] = c.stored;
@@ -102,8 +102,8 @@ TEST_F(StartupTest, StoredClockChoosesStepNoteAndFade) {
     Startup run{s, k, kstore, settings, w};
     run.splashActivated();
     ASSERT_TRUE(run.tick());
-    EXPECT_EQ(k.CpuMhz, c.mhz);
-    EXPECT_EQ(s.settings.SampleStep, c.step);
+    EXPECT_EQ(k.cpuMhz, c.mhz);
+    EXPECT_EQ(s.settings.sampleStep, c.step);
     EXPECT_EQ(w.clockNote, c.note);
     EXPECT_EQ(w.opacities, c.fades ? fullFade() : std::vector<int>());
     EXPECT_TRUE(w.mainEnabled);
@@ -120,7 +120,7 @@ TEST_F(StartupTest, FadeStartsFromTheSplashsOpacity) {
 
 TEST_F(StartupTest, FunctionListWindowOpensBeforeTheMainWindowTakesTheFocus) {
   storeClock("1000");
-  st.settings.FunctionWindowOn = true;
+  st.settings.functionWindowOn = true;
   ASSERT_TRUE(startup.tick());
   EXPECT_EQ(windows.log, Log({"show main", "read settings", "note Optimalizálás (1000 MHz)", "show function list",
                               "enable main", "focus main", "hide first run", "finish splash"}));
@@ -137,7 +137,7 @@ TEST_F(StartupTest, FirstRunWaitsSilentlyAndRetriesEveryTick) {
     EXPECT_EQ(settings.reads, attempt);
     EXPECT_EQ(store.reads, attempt);
   }
-  EXPECT_EQ(st.settings.SampleStep, 0.5);
+  EXPECT_EQ(st.settings.sampleStep, 0.5);
   EXPECT_EQ(windows.clockNote, "");
   EXPECT_EQ(ui.dialogs, Dialogs());
   EXPECT_EQ(meter.measurements, 0);
@@ -157,7 +157,7 @@ TEST_F(StartupTest, FirstRunOkMeasuresStoresAndTheNextTickCompletes) {
   ASSERT_FALSE(startup.tick());
   meter.clocks = {2400};
   EXPECT_TRUE(clockCommands.firstRunMeasure());
-  EXPECT_EQ(clock.CpuMhz, 2400);
+  EXPECT_EQ(clock.cpuMhz, 2400);
   EXPECT_EQ(store.values[kClockValueName], "2400");
   EXPECT_EQ(store.values[kInfoValueName], kInfoText);
   EXPECT_EQ(ui.dialogs, Dialogs());
@@ -166,7 +166,7 @@ TEST_F(StartupTest, FirstRunOkMeasuresStoresAndTheNextTickCompletes) {
   EXPECT_TRUE(startup.tick());
   EXPECT_EQ(windows.log.front(), "show main");
   EXPECT_EQ(windows.clockNote, "Optimalizálás (2400 MHz)");
-  EXPECT_EQ(st.settings.SampleStep, 0.1);
+  EXPECT_EQ(st.settings.sampleStep, 0.1);
   EXPECT_TRUE(windows.mainEnabled);
   EXPECT_FALSE(windows.firstRunVisible);
 }
@@ -182,8 +182,8 @@ TEST_F(StartupTest, UnwritableStoreStillLetsThisRunStartWithTheMeasuredClock) {
   EXPECT_TRUE(store.values.empty());
 
   EXPECT_TRUE(startup.tick());
-  EXPECT_EQ(clock.CpuMhz, 1200);
-  EXPECT_EQ(st.settings.SampleStep, 0.5);
+  EXPECT_EQ(clock.cpuMhz, 1200);
+  EXPECT_EQ(st.settings.sampleStep, 0.5);
   EXPECT_TRUE(windows.mainEnabled);
   EXPECT_FALSE(windows.firstRunVisible);
   EXPECT_EQ(meter.measurements, 1);
@@ -197,7 +197,7 @@ TEST_F(StartupTest, ClockMeasuringZeroIsStoredAndThisRunStartsAsBelow500Mhz) {
   windows.log.clear();
   EXPECT_TRUE(startup.tick());
   EXPECT_EQ(windows.clockNote, "Optimalizálás (0 MHz)");
-  EXPECT_EQ(st.settings.SampleStep, 1.0);
+  EXPECT_EQ(st.settings.sampleStep, 1.0);
   EXPECT_EQ(windows.opacities, std::vector<int>());
   EXPECT_EQ(std::count(windows.log.begin(), windows.log.end(), "show first run"), 0);
 }
@@ -208,7 +208,7 @@ TEST_F(StartupTest, StoredClockWinsOverTheFirstRunMeasurement) {
   ASSERT_TRUE(clockCommands.firstRunMeasure());
   storeClock("600");  // changed in the store before the next tick
   ASSERT_TRUE(startup.tick());
-  EXPECT_EQ(clock.CpuMhz, 600);
+  EXPECT_EQ(clock.cpuMhz, 600);
 }
 
 TEST_F(StartupTest, SettingsReadErrorEndsTheAttemptAndTheNextTickRetries) {
@@ -263,10 +263,10 @@ TEST_F(StartupTest, OverrideStoresAcceptedTextAsTypedAndRefusesTheRest) {
     for (const OverrideCase& c : cases) {
       SCOPED_TRACE(std::string("\"") + c.text + "\", SoundOn " + std::to_string(sound));
       store.values[kClockValueName] = "2400";
-      clock.CpuMhz = 2400;
+      clock.cpuMhz = 2400;
       ui.dialogs.clear();
       EXPECT_TRUE(clockCommands.overrideClock(c.text, sound));  // the window closes either way
-      EXPECT_EQ(clock.CpuMhz, 2400);
+      EXPECT_EQ(clock.cpuMhz, 2400);
       if (c.accepted) {
         EXPECT_EQ(store.values[kClockValueName], c.text);
         EXPECT_EQ(ui.dialogs, Dialogs());
@@ -288,13 +288,13 @@ TEST_F(StartupTest, OverrideThatCannotBeStoredKeepsTheWindowOpen) {
 }
 
 TEST_F(StartupTest, RemeasureStoresTheNewClockAndLeavesTheClockOfThisRun) {
-  clock.CpuMhz = 1000;
+  clock.cpuMhz = 1000;
   meter.clocks = {3100};
   EXPECT_EQ(clockCommands.remeasure(), 3100);
   EXPECT_EQ(store.values[kClockValueName], "3100");
   EXPECT_EQ(store.values.count(kInfoValueName), 0u);
-  EXPECT_EQ(clock.CpuMhz, 1000);
-  EXPECT_FALSE(clock.FirstRunMhz);
+  EXPECT_EQ(clock.cpuMhz, 1000);
+  EXPECT_FALSE(clock.firstRunMhz);
 
   store.failure = "„x.conf”: a fájl írásvédett.";
   EXPECT_EQ(clockCommands.remeasure(), 3100);
@@ -321,7 +321,7 @@ class ReadingTheFile : public SettingsReader {
  public:
   ReadingTheFile(PlotState& st, SettingsFileOf& file, Notifier& notifier) : st_(st), file_(file), notifier_(notifier) {}
   bool readSettings() override {
-    ReadSettingsFile(st_, settingsState_, SettingsPorts{file_, file_, notifier_});
+    readSettingsFile(st_, settingsState_, SettingsPorts{file_, file_, notifier_});
     return true;
   }
 
@@ -340,25 +340,25 @@ class StartupWithSettingsFile : public StartupTest {
 };
 
 TEST_F(StartupWithSettingsFile, MissingFileLetsTheClockChooseTheStep) {
-  st.settings.OptimizeOn = false;  // whatever the state held, the default is on
+  st.settings.optimizeOn = false;  // whatever the state held, the default is on
   storeClock("499");
   ASSERT_TRUE(fromFile.tick());
-  EXPECT_TRUE(st.settings.OptimizeOn);
-  EXPECT_EQ(st.settings.SampleStep, 1.0);
+  EXPECT_TRUE(st.settings.optimizeOn);
+  EXPECT_EQ(st.settings.sampleStep, 1.0);
   EXPECT_EQ(windows.clockNote, "Optimalizálás (499 MHz)");
 }
 
 TEST_F(StartupWithSettingsFile, FileWithoutOptimisationKeepsItsStepAndOpensTheFunctionList) {
   PlotState stored;
-  stored.settings.OptimizeOn = false;
-  stored.settings.SampleStep = 1.0;  // the state held 0.5 before
-  stored.settings.FunctionWindowOn = true;
+  stored.settings.optimizeOn = false;
+  stored.settings.sampleStep = 1.0;  // the state held 0.5 before
+  stored.settings.functionWindowOn = true;
   SettingsRecord record{};
   fillRecord(stored, record);
-  file.content = {SettingsFileContent::Outcome::Opened, SettingsRecordSize, record, ""};
+  file.content = {SettingsFileContent::Outcome::Opened, kSettingsRecordSize, record, ""};
   storeClock("2000");
   ASSERT_TRUE(fromFile.tick());
-  EXPECT_EQ(st.settings.SampleStep, 1.0);
+  EXPECT_EQ(st.settings.sampleStep, 1.0);
   EXPECT_EQ(windows.clockNote, "");
   EXPECT_EQ(windows.opacities, fullFade());
   EXPECT_EQ(std::count(windows.log.begin(), windows.log.end(), "show function list"), 1);

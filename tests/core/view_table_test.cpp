@@ -42,10 +42,10 @@ TEST(ViewTest, APanAtTheSidewaysBoundChangesNothing) {
   View v;
   for (int k = 0; k < 5; ++k) ASSERT_TRUE(v.pan(PanDirection::Left));
   EXPECT_FALSE(v.pan(PanDirection::Left));
-  EXPECT_EQ(v.PanX, 160);
+  EXPECT_EQ(v.panX, 160);
   for (int k = 0; k < 10; ++k) ASSERT_TRUE(v.pan(PanDirection::Right));
   EXPECT_FALSE(v.pan(PanDirection::Right));
-  EXPECT_EQ(v.PanX, -160);
+  EXPECT_EQ(v.panX, -160);
   for (int k = 0; k < 20; ++k) EXPECT_TRUE(v.pan(PanDirection::Up)) << "up and down have no bound";
 }
 
@@ -54,31 +54,31 @@ TEST(ViewTest, ZoomStepsAndTheCentreFollowTheZoom) {
   std::vector<int> seen;
   for (int k = 0; k < 5; ++k) {
     v.zoomStep();
-    seen.push_back(v.ZoomFactor);
+    seen.push_back(v.zoomFactor);
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 4, 8, 1, 2}));
   v.zoomIn();
   v.zoomIn();
   v.zoomIn();
-  EXPECT_EQ(v.ZoomFactor, 8) << "the wheel stops at 8";
+  EXPECT_EQ(v.zoomFactor, 8) << "the wheel stops at 8";
   v.pan(PanDirection::Right);
   v.pan(PanDirection::Up);
   v.recomputeCentre();
-  EXPECT_EQ(v.ViewCentreX, 1.0);  // one step of 8 units at zoom 8
-  EXPECT_EQ(v.ViewCentreY, 1.0);
+  EXPECT_EQ(v.viewCentreX, 1.0);  // one step of 8 units at zoom 8
+  EXPECT_EQ(v.viewCentreY, 1.0);
   for (int k = 0; k < 4; ++k) v.zoomOut();
-  EXPECT_EQ(v.ZoomFactor, 1) << "and at 1";
+  EXPECT_EQ(v.zoomFactor, 1) << "and at 1";
   v.recomputeCentre();
-  EXPECT_EQ(v.ViewCentreX, 8.0);
+  EXPECT_EQ(v.viewCentreX, 8.0);
   v.centre();
   EXPECT_EQ(v.originX(), 205);
   EXPECT_EQ(v.originY(), 160);
   v.zoomStep();
   v.pan(PanDirection::Left);
   v.reset();
-  EXPECT_EQ(v.ZoomFactor, 1);
-  EXPECT_EQ(v.PanX, 0);
-  EXPECT_EQ(v.PanY, 0);
+  EXPECT_EQ(v.zoomFactor, 1);
+  EXPECT_EQ(v.panX, 0);
+  EXPECT_EQ(v.panY, 0);
 }
 
 TEST(FunctionTableTest, StoresAFirstDegreeFunctionWithoutC) {
@@ -88,8 +88,8 @@ TEST(FunctionTableTest, StoresAFirstDegreeFunctionWithoutC) {
   const int q = t.countNew();
   t.put(q, Kind::Quadratic, 1, 0, 7);
   EXPECT_EQ(t.count(), 2);
-  EXPECT_EQ(t.CoefC[1], 0.0);
-  EXPECT_EQ(t.CoefC[2], 7.0);
+  EXPECT_EQ(t.coefC[1], 0.0);
+  EXPECT_EQ(t.coefC[2], 7.0);
   EXPECT_TRUE(t.contains(Kind::Linear, 2, -1, 0, 2));
   EXPECT_FALSE(t.contains(Kind::Quadratic, 1, 0, 7, 2)) << "only entries below the given one count";
   EXPECT_TRUE(t.contains(Kind::Quadratic, 1, 0, 7, 3));
@@ -99,7 +99,7 @@ TEST(FunctionTableTest, StoresAFirstDegreeFunctionWithoutC) {
 TEST(FunctionTableTest, CountsUpToFiftyAndBackToNothing) {
   FunctionTable t;
   for (int k = 0; k < 60; ++k) t.countNew();
-  EXPECT_EQ(t.count(), MaxFunctions);
+  EXPECT_EQ(t.count(), kMaxFunctions);
   EXPECT_TRUE(t.full());
   t.removeLast();
   EXPECT_EQ(t.count(), 49);
@@ -107,7 +107,7 @@ TEST(FunctionTableTest, CountsUpToFiftyAndBackToNothing) {
   t.removeLast();
   EXPECT_EQ(t.count(), 0) << "taking back with nothing stored leaves nothing";
   t.assignCount(70);
-  EXPECT_EQ(t.count(), MaxFunctions);
+  EXPECT_EQ(t.count(), kMaxFunctions);
 }
 
 }  // namespace

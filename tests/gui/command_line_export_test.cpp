@@ -30,12 +30,12 @@ class CommandLineExport : public GuiTest {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QDir::setCurrent(folder));
     PlotState stored;
-    stored.settings.ColorLinear = 0x123456;
-    stored.settings.ColorQuadratic = 0x00FFFF;
-    stored.settings.ColorQuadratic2 = 0x800080;
-    stored.settings.ColorAbsolute = 0x000000;
-    stored.settings.ColorGrid = 0xFFC0C0;
-    stored.settings.SampleStep = 1.0;  // the clock's step replaces it
+    stored.settings.colorLinear = 0x123456;
+    stored.settings.colorQuadratic = 0x00FFFF;
+    stored.settings.colorQuadratic2 = 0x800080;
+    stored.settings.colorAbsolute = 0x000000;
+    stored.settings.colorGrid = 0xFFC0C0;
+    stored.settings.sampleStep = 1.0;  // the clock's step replaces it
     SettingsRecord record{};
     fillRecord(stored, record);
     ASSERT_TRUE(writeFile(QStringLiteral("beallit.ini"), {record.begin(), record.end()}));
@@ -43,8 +43,8 @@ class CommandLineExport : public GuiTest {
     GuiTest::SetUp();
     // The same clock in the per-user store, where the command line reads it.
     ASSERT_EQ(platform::SettingsClockStore().writeText(kClockValueName, "800"), "");
-    ASSERT_EQ(st().settings.SampleStep, 0.5);
-    ASSERT_EQ(st().settings.ColorLinear, 0x123456u);
+    ASSERT_EQ(st().settings.sampleStep, 0.5);
+    ASSERT_EQ(st().settings.colorLinear, 0x123456u);
   }
   void TearDown() override {
     GuiTest::TearDown();
@@ -82,7 +82,7 @@ TEST_F(CommandLineExport, TheCommandLineWritesThePixelsOfTheProgramsOwnExport) {
     const QString base = QFileInfo(name).completeBaseName();
 
     loadInWindow(name);
-    ASSERT_EQ(st().table.FunctionCount, fns.size());
+    ASSERT_EQ(st().table.functionCount, fns.size());
     if (fns.size() == 50) {
       const auto seen = boxes.take();
       ASSERT_EQ(seen.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(CommandLineExport, HandMadeSetsWithLargerCoefficientsLoadAlikeInTheWindow
     const QString name = QString::fromLatin1(c.name);
     ASSERT_TRUE(writeFile(name, setRecord(c.fns)));
     loadInWindow(name);
-    EXPECT_EQ(st().table.FunctionCount, c.left);
+    EXPECT_EQ(st().table.functionCount, c.left);
     const auto seen = boxes.take();
     if (c.message) {
       ASSERT_EQ(seen.size(), 1u);
@@ -183,15 +183,15 @@ TEST_F(CommandLineExport, TheViewsOfTheButtonsAreTheViewsOfTheCommandLine) {
     const QString pan = QStringLiteral("%1,%2").arg(v.right).arg(v.up);
     SCOPED_TRACE(QStringLiteral("zoom %1, pan %2%3").arg(v.zoom).arg(pan, v.numbers ? ", numbers" : "").toStdString());
     // Back to the view of a fresh start, then the set and the buttons.
-    while (st().view.ZoomFactor != 1) QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+    while (st().view.zoomFactor != 1) QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
     QTest::mouseClick(button("Button8"), Qt::LeftButton);
     loadInWindow(QStringLiteral("negyfele.fv"));
-    ASSERT_EQ(st().view.PanX, 0);
-    while (st().view.ZoomFactor != v.zoom) QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+    ASSERT_EQ(st().view.panX, 0);
+    while (st().view.zoomFactor != v.zoom) QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
     press(v.right > 0 ? "Button5" : "Button6", std::abs(v.right));
     press(v.up > 0 ? "Button2" : "Button7", std::abs(v.up));
-    ASSERT_EQ(st().view.PanX, -32 * v.right);
-    ASSERT_EQ(st().view.PanY, 32 * v.up);
+    ASSERT_EQ(st().view.panX, -32 * v.right);
+    ASSERT_EQ(st().view.panY, 32 * v.up);
     if (v.numbers) QTest::mouseClick(button("Button11"), Qt::LeftButton);
     const QString base = QStringLiteral("nezet%1").arg(++n);
     saveWindowPicture(base + "-ablak.bmp");

@@ -37,7 +37,7 @@ class FunctionSets : public GuiTest {
     for (int i = 0; i < app->functionListWindow().rowCount(); ++i) out.push_back(app->functionListWindow().rowText(i));
     return out;
   }
-  std::vector<Color> pixels() { return {app->picture().data(), app->picture().data() + Raster::Width * Raster::Height}; }
+  std::vector<Color> pixels() { return {app->picture().data(), app->picture().data() + Raster::kWidth * Raster::kHeight}; }
 };
 
 TEST_F(FunctionSets, SavedSetComesBackIntoTheRunningProgram) {
@@ -59,12 +59,12 @@ TEST_F(FunctionSets, SavedSetComesBackIntoTheRunningProgram) {
   key(Qt::Key_F8);
   key(Qt::Key_2, Qt::ControlModifier);
   plot("9", "9", "9");
-  ASSERT_EQ(st().table.FunctionCount, 1);
+  ASSERT_EQ(st().table.functionCount, 1);
 
   openWindow();
   window().openDialog = [] { return QDir::current().absoluteFilePath("fuggvenyek1.fv"); };
   press("Button2");  // "Tölt"
-  EXPECT_EQ(st().table.FunctionCount, 3);
+  EXPECT_EQ(st().table.functionCount, 3);
   EXPECT_EQ(rows(), savedRows);
   EXPECT_EQ(pixels(), savedPixels);
   EXPECT_TRUE(option("RadioButton1")->isChecked());
@@ -126,14 +126,14 @@ TEST_F(FunctionSets, TheProgressBarIsPaintedAtTheScreensPaceAndShowsItsLastPosit
     clock.start();
     press("Button2");  // "Tölt"
     const qint64 ms = clock.elapsed();
-    EXPECT_EQ(st().table.FunctionCount, c.count);
+    EXPECT_EQ(st().table.functionCount, c.count);
     EXPECT_EQ(app->progressWindow().progressPosition(), c.last);
     EXPECT_FALSE(app->progressWindow().isVisible());
     ASSERT_FALSE(paints.positions.empty());
     EXPECT_EQ(paints.positions.back(), c.last);
     // One paint a frame, one or two when a message box lets the event loop
     // run, and the last position.
-    EXPECT_LE(static_cast<qint64>(paints.positions.size()), 3 + ms / ui::LoadProgressWindow::FrameMs)
+    EXPECT_LE(static_cast<qint64>(paints.positions.size()), 3 + ms / ui::LoadProgressWindow::kFrameMs)
         << "in " << ms << " ms";
     if (c.maximum) {
       EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Information", "Függvényábrázolási maximum elérve!",

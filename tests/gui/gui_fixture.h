@@ -77,7 +77,7 @@ class GuiTest : public ::testing::Test {
     // completes at the splash's first tick.
     ASSERT_FALSE(w->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return w->isVisible(); }));
-    app->splashWindow().Timer1Timer();
+    app->splashWindow().timer1Timer();
     ASSERT_TRUE(app->startup().completed());
     ASSERT_TRUE(w->isEnabled());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -145,9 +145,9 @@ class GuiTest : public ::testing::Test {
   int pictureDifferences() const {
     const QImage shown = w->grab().toImage();
     int n = 0;
-    for (int y = 0; y < Raster::Height; ++y)
-      for (int x = 0; x < Raster::Width; ++x) {
-        const QPoint client(MainWindow::PictureLeft + x, MainWindow::PictureTop + y);
+    for (int y = 0; y < Raster::kHeight; ++y)
+      for (int x = 0; x < Raster::kWidth; ++x) {
+        const QPoint client(MainWindow::kPictureLeft + x, MainWindow::kPictureTop + y);
         if (w->childAt(client) == picture() && shown.pixel(client) != rasterPixel(x, y)) ++n;
       }
     return n;

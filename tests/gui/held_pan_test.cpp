@@ -19,7 +19,7 @@ namespace {
 
 class HeldPan : public GuiTest {
  protected:
-  int held() { return st().view.PanUpHeld + st().view.PanDownHeld + st().view.PanLeftHeld + st().view.PanRightHeld; }
+  int held() { return st().view.panUpHeld + st().view.panDownHeld + st().view.panLeftHeld + st().view.panRightHeld; }
 };
 
 TEST_F(HeldPan, TheMessageBoxOfARefusalEndsTheHold) {
@@ -28,14 +28,14 @@ TEST_F(HeldPan, TheMessageBoxOfARefusalEndsTheHold) {
   typeFields("x", "3");
   ManualTicks onlyTheTestTicks(repeatTimer());
   QTest::mousePress(button("Button2"), Qt::LeftButton);
-  ASSERT_TRUE(st().view.PanUpHeld);
+  ASSERT_TRUE(st().view.panUpHeld);
   onlyTheTestTicks.tick();
   EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!",
                                                    QMessageBox::Warning)});
   EXPECT_EQ(held(), 0);
-  const int panY = st().view.PanY;
+  const int panY = st().view.panY;
   for (int tick = 0; tick < 8; ++tick) onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanY, panY);
+  EXPECT_EQ(st().view.panY, panY);
   EXPECT_TRUE(boxes.pending().empty()) << "no second box";
   QTest::mouseRelease(button("Button2"), Qt::LeftButton);
 }
@@ -44,9 +44,9 @@ TEST_F(HeldPan, AnotherActiveWindowEndsTheHold) {
   plot("1", "2");
   ManualTicks onlyTheTestTicks(repeatTimer());
   QTest::mousePress(button("Button6"), Qt::LeftButton);
-  ASSERT_TRUE(st().view.PanLeftHeld);
+  ASSERT_TRUE(st().view.panLeftHeld);
   onlyTheTestTicks.tick();
-  ASSERT_EQ(st().view.PanX, 32);
+  ASSERT_EQ(st().view.panX, 32);
 
   QWidget& other = app->functionListWindow();
   other.show();
@@ -55,7 +55,7 @@ TEST_F(HeldPan, AnotherActiveWindowEndsTheHold) {
   ASSERT_FALSE(w->isActiveWindow());
   EXPECT_EQ(held(), 0);
   for (int tick = 0; tick < 4; ++tick) onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanX, 32);
+  EXPECT_EQ(st().view.panX, 32);
 }
 
 // A right press opens the context menu at once, and the menu takes the
@@ -70,7 +70,7 @@ TEST_F(HeldPan, TheContextMenuOfARightPressEndsTheHold) {
   EXPECT_EQ(held(), 0);
   menu->close();
   for (int tick = 0; tick < 4; ++tick) onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanY, 0);
+  EXPECT_EQ(st().view.panY, 0);
   EXPECT_TRUE(ui::toQImage(app->picture()) == before) << "the picture moved";
 }
 
@@ -80,7 +80,7 @@ TEST_F(HeldPan, AMenuOpenedByItsAccessKeyEndsTheHold) {
   plot("1", "2");
   ManualTicks onlyTheTestTicks(repeatTimer());
   QTest::mousePress(button("Button5"), Qt::LeftButton);
-  ASSERT_TRUE(st().view.PanRightHeld);
+  ASSERT_TRUE(st().view.panRightHeld);
   key(Qt::Key_F, Qt::AltModifier);
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(popup, nullptr) << "no menu opened";
@@ -89,7 +89,7 @@ TEST_F(HeldPan, AMenuOpenedByItsAccessKeyEndsTheHold) {
   EXPECT_EQ(held(), 0);
   popup->close();
   for (int tick = 0; tick < 4; ++tick) onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanX, 0);
+  EXPECT_EQ(st().view.panX, 0);
 }
 
 // Keyboard users hold a pan button with the space bar: the key's repeats
@@ -101,29 +101,29 @@ TEST_F(HeldPan, TheSpaceBarHoldsAFocusedPanButton) {
   QPushButton* up = button("Button2");
   up->setFocus(Qt::TabFocusReason);
   QTest::keyPress(up, Qt::Key_Space);
-  EXPECT_TRUE(st().view.PanUpHeld);
+  EXPECT_TRUE(st().view.panUpHeld);
   EXPECT_TRUE(up->isDown());
   onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanY, 32);
+  EXPECT_EQ(st().view.panY, 32);
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
   QApplication::sendEvent(up, &repeat);
   onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanY, 64);
+  EXPECT_EQ(st().view.panY, 64);
   QTest::keyRelease(up, Qt::Key_Space);
   EXPECT_EQ(held(), 0);
   EXPECT_FALSE(up->isDown());
   onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanY, 64);
+  EXPECT_EQ(st().view.panY, 64);
 
   QPushButton* left = button("Button6");
   left->setFocus(Qt::TabFocusReason);
   QTest::keyPress(left, Qt::Key_Space);
-  ASSERT_TRUE(st().view.PanLeftHeld);
+  ASSERT_TRUE(st().view.panLeftHeld);
   up->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(held(), 0);
   EXPECT_FALSE(left->isDown());
   onlyTheTestTicks.tick();
-  EXPECT_EQ(st().view.PanX, 0);
+  EXPECT_EQ(st().view.panX, 0);
 }
 
 }  // namespace

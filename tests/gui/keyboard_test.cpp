@@ -61,7 +61,7 @@ class Keyboard : public GuiTest {
   }
   void openNotes() {
     openHelp();
-    QLabel* dot = app->helpWindow().Label17;
+    QLabel* dot = app->helpWindow().label17;
     QTest::mouseClick(dot, Qt::LeftButton, Qt::NoModifier, dot->rect().center());
     ASSERT_TRUE(hasKeyboard(&app->notesWindow()));
   }
@@ -80,9 +80,9 @@ class Keyboard : public GuiTest {
     openSettings();
     SettingsWindow& settings = app->settingsWindow();
     settings.askColor = [](Setting, const QColor&) -> std::optional<QColor> { return QColor(255, 255, 255); };
-    settings.PageControl1->setCurrentIndex(1);
+    settings.pageControl1->setCurrentIndex(1);
     QTest::mouseClick(settings.customButton(Setting::Grid), Qt::LeftButton);
-    QTest::mouseClick(settings.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(settings.speedButton1, Qt::LeftButton);
     ASSERT_TRUE(hasKeyboard(&app->matchingColoursWindow()));
   }
   void openSaveLoad() {
@@ -114,30 +114,30 @@ TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
     std::function<bool()> pressed;
   } cases[] = {
       {"main window, M&utasd a függvényt!", [&] { typeFields("1", "2"); }, [&] { return button("Button1"); },
-       [&] { return st().table.FunctionCount == 1; }},
-      {"help, OK", [&] { openHelp(); }, [&] { return app->helpWindow().Button1; },
+       [&] { return st().table.functionCount == 1; }},
+      {"help, OK", [&] { openHelp(); }, [&] { return app->helpWindow().button1; },
        [&] { return !app->helpWindow().isVisible(); }},
-      {"notes, OKÉ", [&] { openNotes(); }, [&] { return app->notesWindow().Button1; },
+      {"notes, OKÉ", [&] { openNotes(); }, [&] { return app->notesWindow().button1; },
        [&] { return !app->notesWindow().isVisible() && app->helpWindow().isVisible(); }},
-      {"settings, Mégse", [&] { openSettings(); }, [&] { return app->settingsWindow().SpeedButton2; },
-       [&] { return !app->settingsWindow().isVisible() && !app->settingsState().SettingsChanged; }},
-      {"settings, OK", [&] { openSettings(); }, [&] { return app->settingsWindow().SpeedButton1; },
+      {"settings, Mégse", [&] { openSettings(); }, [&] { return app->settingsWindow().speedButton2; },
+       [&] { return !app->settingsWindow().isVisible() && !app->settingsState().settingsChanged; }},
+      {"settings, OK", [&] { openSettings(); }, [&] { return app->settingsWindow().speedButton1; },
        [&] { return !app->settingsWindow().isVisible(); }},
       {"clock override, Felülbírálás",
        [&] {
          openClockOverride();
-         app->clockOverrideWindow().Edit1->setText(QStringLiteral("1800"));
+         app->clockOverrideWindow().edit1->setText(QStringLiteral("1800"));
        },
-       [&] { return app->clockOverrideWindow().Button1; },
+       [&] { return app->clockOverrideWindow().button1; },
        [&] { return !app->clockOverrideWindow().isVisible() && clockStore.values[kClockValueName] == "1800"; }},
       {"save/load, Tölt", [&] { openSaveLoad(); }, [&] { return buttonOf(app->saveLoadWindow(), "Button2"); },
        [&] { return openDialogs == 1 && app->saveLoadWindow().isVisible(); }},
       {"save/load, Bezár", [&] { openSaveLoad(); }, [&] { return buttonOf(app->saveLoadWindow(), "Button3"); },
        [&] { return !app->saveLoadWindow().isVisible(); }},
-      {"first run, OK", [&] { ui::showInFront(&app->firstRunWindow()); }, [&] { return app->firstRunWindow().Button1; },
+      {"first run, OK", [&] { ui::showInFront(&app->firstRunWindow()); }, [&] { return app->firstRunWindow().button1; },
        [&] { return !app->firstRunWindow().isVisible() && clockMeter.measurements == 1; }},
       {"matching colours, Átállít", [&] { openMatchingColours(); },
-       [&] { return app->matchingColoursWindow().Button2; },
+       [&] { return app->matchingColoursWindow().button2; },
        [&] { return !app->matchingColoursWindow().isVisible() && app->settingsWindow().isVisible(); }},
       {"function list, Összegük", [&] { openFunctionList(); },
        [&] { return buttonOf(app->functionListWindow(), "Button1"); },
@@ -176,7 +176,7 @@ TEST_F(Keyboard, TheWindowBeneathGetsTheKeysBackWhenAWindowOrBoxCloses) {
       {"help, OK",
        [&] {
          openHelp();
-         QTest::mouseClick(app->helpWindow().Button1, Qt::LeftButton);
+         QTest::mouseClick(app->helpWindow().button1, Qt::LeftButton);
        },
        [&] { return w; }},
       {"help, Escape",
@@ -188,13 +188,13 @@ TEST_F(Keyboard, TheWindowBeneathGetsTheKeysBackWhenAWindowOrBoxCloses) {
       {"notes, OKÉ",
        [&] {
          openNotes();
-         QTest::mouseClick(app->notesWindow().Button1, Qt::LeftButton);
+         QTest::mouseClick(app->notesWindow().button1, Qt::LeftButton);
        },
        [&] { return &app->helpWindow(); }},
       {"settings, Mégse",
        [&] {
          openSettings();
-         QTest::mouseClick(app->settingsWindow().SpeedButton2, Qt::LeftButton);
+         QTest::mouseClick(app->settingsWindow().speedButton2, Qt::LeftButton);
        },
        [&] { return w; }},
       {"clock override, closed by the window manager",
@@ -207,7 +207,7 @@ TEST_F(Keyboard, TheWindowBeneathGetsTheKeysBackWhenAWindowOrBoxCloses) {
       {"matching colours, Átállít",
        [&] {
          openMatchingColours();
-         QTest::mouseClick(app->matchingColoursWindow().Button2, Qt::LeftButton);
+         QTest::mouseClick(app->matchingColoursWindow().button2, Qt::LeftButton);
        },
        [&] { return &app->settingsWindow(); }},
       {"save/load, Bezár",
@@ -264,7 +264,7 @@ class KeyboardAfterFullLoad : public Keyboard {
     EXPECT_EQ(pictureDialogs, 1);
   }
   void expectMaximumBox() {
-    EXPECT_EQ(st().table.FunctionCount, 50);
+    EXPECT_EQ(st().table.functionCount, 50);
     EXPECT_EQ(boxes.take(),
               std::vector{box("Information", "Függvényábrázolási maximum elérve!", QMessageBox::Information)});
   }

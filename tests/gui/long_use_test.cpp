@@ -54,9 +54,9 @@ class LongUse : public GuiTest {
     SettingsWindow& s = app->settingsWindow();
     key(Qt::Key_F2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-    QTest::mouseClick(s.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(s.speedButton1, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->settingsState().SettingsChanged; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->settingsState().settingsChanged; }));
   }
 };
 
@@ -67,9 +67,9 @@ TEST_F(LongUse, ThousandsOfCyclesKeepTheProgramWhole) {
   for (int k = 1; k <= kCycles; ++k) {
     fastPlot(k);
     if (k % 10 == 0) {
-      ASSERT_GT(st().table.FunctionCount, 0);
+      ASSERT_GT(st().table.functionCount, 0);
       saveAndLoad();
-      ASSERT_GT(st().table.FunctionCount, 0) << "cycle " << k;
+      ASSERT_GT(st().table.functionCount, 0) << "cycle " << k;
     }
     if (k % 20 == 0) key(Qt::Key_F8);  // clear the functions
     if (k % 100 == 0) settingsOk();
@@ -79,7 +79,7 @@ TEST_F(LongUse, ThousandsOfCyclesKeepTheProgramWhole) {
   std::cout << "resident memory: " << before << " KiB before, " << after << " KiB after " << kCycles
             << " cycles\n";
   EXPECT_TRUE(w->isEnabled());
-  EXPECT_EQ(st().table.FunctionCount, 0);
+  EXPECT_EQ(st().table.functionCount, 0);
 }
 
 }  // namespace

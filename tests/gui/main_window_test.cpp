@@ -294,9 +294,9 @@ TEST_F(MainWindowTest, TheStatusBarIsOneForScreenReadersWithItsThreePanelsInPlac
 
 TEST_F(MainWindowTest, TypedFieldsArePlottedByF5AndByButton1) {
   plot("2", "3");
-  EXPECT_EQ(st().table.FunctionCount, 1);
-  EXPECT_EQ(st().table.CoefA[1], 2.0);
-  EXPECT_EQ(st().table.CoefB[1], 3.0);
+  EXPECT_EQ(st().table.functionCount, 1);
+  EXPECT_EQ(st().table.coefA[1], 2.0);
+  EXPECT_EQ(st().table.coefB[1], 3.0);
   EXPECT_EQ(w->windowTitle(), "Íme a függvény");
   EXPECT_EQ(panel(1), "Függvények száma: 1");
   EXPECT_TRUE(button("Button9")->isEnabled());
@@ -306,10 +306,10 @@ TEST_F(MainWindowTest, TypedFieldsArePlottedByF5AndByButton1) {
   QTest::mouseClick(option("RadioButton2"), Qt::LeftButton);
   typeFields("-1.5", "", "0.25");
   QTest::mouseClick(button("Button1"), Qt::LeftButton);
-  EXPECT_EQ(st().table.FunctionCount, 2);
-  EXPECT_EQ(st().table.FunctionKind[2], Kind::Quadratic);
-  EXPECT_EQ(st().table.CoefA[2], -1.5);
-  EXPECT_EQ(st().table.CoefC[2], 0.25);
+  EXPECT_EQ(st().table.functionCount, 2);
+  EXPECT_EQ(st().table.functionKind[2], Kind::Quadratic);
+  EXPECT_EQ(st().table.coefA[2], -1.5);
+  EXPECT_EQ(st().table.coefC[2], 0.25);
   EXPECT_EQ(panel(1), "Függvények száma: 2");
   EXPECT_EQ(app->functionListWindow().rowCount(), 2);
 }
@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, KindShortcutsAndClicksSwitchTheCField) {
   EXPECT_EQ(edit("Edit3")->text(), "7");  // kept while disabled
   key(Qt::Key_1, Qt::ControlModifier);  // already selected: nothing changes
   EXPECT_TRUE(cDisabled());
-  EXPECT_TRUE(st().flags.LinearSelected);
+  EXPECT_TRUE(st().flags.linearSelected);
   key(Qt::Key_4, Qt::ControlModifier);
   EXPECT_TRUE(option("RadioButton4")->isChecked());
   EXPECT_TRUE(cEnabled());
@@ -347,11 +347,11 @@ TEST_F(MainWindowTest, DeletingTheLastFunctionSelectsItsKindAndRefillsTheFields)
   EXPECT_FALSE(edit("Edit3")->isEnabled());
 
   key(Qt::Key_F7);
-  EXPECT_EQ(st().table.FunctionCount, 1);
+  EXPECT_EQ(st().table.functionCount, 1);
   EXPECT_TRUE(option("RadioButton2")->isChecked());
   EXPECT_TRUE(edit("Edit3")->isEnabled());
   EXPECT_TRUE(label("Label3")->isEnabled());
-  EXPECT_FALSE(st().flags.LinearSelected);
+  EXPECT_FALSE(st().flags.linearSelected);
   EXPECT_EQ(edit("Edit1")->text(), "1.00");
   EXPECT_EQ(edit("Edit2")->text(), "2.00");
   EXPECT_EQ(edit("Edit3")->text(), "3.00");
@@ -384,7 +384,7 @@ TEST_F(MainWindowTest, RefusalsAndTheZoomButtonAnswerWithTheirMessageBoxes) {
     EXPECT_TRUE(w->isVisible());
   }
   // A refusal of the first function ends as clear all.
-  EXPECT_EQ(st().table.FunctionCount, 0);
+  EXPECT_EQ(st().table.functionCount, 0);
   EXPECT_EQ(edit("Edit1")->text(), "");
   EXPECT_EQ(panel(1), "Függvények száma: 0");
 }
@@ -410,7 +410,7 @@ TEST_F(MainWindowTest, RefilledFieldsShowTheirSignAndTheFocusComesBack) {
 TEST_F(MainWindowTest, WithSoundOnTheBeepComesBeforeTheRefusal) {
   std::vector<std::size_t> boxesOpenAtBeep;
   app->notifier().setBeeper([&] { boxesOpenAtBeep.push_back(boxes.pending().size()); });
-  st().settings.SoundOn = true;
+  st().settings.soundOn = true;
   plot("2", "x");
   EXPECT_EQ(boxesOpenAtBeep, std::vector<std::size_t>{0});
   EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!",
@@ -433,9 +433,9 @@ TEST_F(MainWindowTest, ClearingKeysAndButtonsClearWhatTheyShould) {
     SCOPED_TRACE(c.name);
     plot("2", "3");
     plot("1", "1");
-    ASSERT_EQ(st().table.FunctionCount, 2);
+    ASSERT_EQ(st().table.functionCount, 2);
     c.act(this);
-    EXPECT_EQ(st().table.FunctionCount, 0);
+    EXPECT_EQ(st().table.functionCount, 0);
     EXPECT_EQ(panel(1), "Függvények száma: 0");
     EXPECT_EQ(w->windowTitle(), "Függvényválasztás");
     EXPECT_FALSE(button("Button9")->isEnabled());
@@ -449,7 +449,7 @@ TEST_F(MainWindowTest, ClearingKeysAndButtonsClearWhatTheyShould) {
 TEST_F(MainWindowTest, F7IsDisabledAtStartAndFollowsButton9) {
   typeFields("2", "3");
   key(Qt::Key_F7);
-  EXPECT_EQ(st().table.FunctionCount, 0);
+  EXPECT_EQ(st().table.functionCount, 0);
   EXPECT_EQ(edit("Edit1")->text(), "2");  // nothing ran
 
   key(Qt::Key_F5);
@@ -461,7 +461,7 @@ TEST_F(MainWindowTest, F7IsDisabledAtStartAndFollowsButton9) {
   plot("2", "3");
   button("Button9")->setEnabled(false);
   key(Qt::Key_F7);
-  EXPECT_EQ(st().table.FunctionCount, 0);
+  EXPECT_EQ(st().table.functionCount, 0);
 }
 
 TEST_F(MainWindowTest, MenuWindowsDisableTheMainWindowUntilTheyClose) {

@@ -9,7 +9,7 @@
 
 namespace graf::testing {
 
-void PrintTo(const SeenBox& box, std::ostream* os) {
+void printTo(const SeenBox& box, std::ostream* os) {
   *os << "{" << box.title.toStdString() << ", \"" << box.text.toStdString() << "\", icon " << box.icon << "}";
 }
 

@@ -21,7 +21,7 @@ struct SeenBox {
   bool operator==(const SeenBox&) const = default;
 };
 
-void PrintTo(const SeenBox& box, std::ostream* os);
+void printTo(const SeenBox& box, std::ostream* os);
 
 class MessageBoxAnswerer : public QObject {
  public:

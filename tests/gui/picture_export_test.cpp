@@ -64,9 +64,9 @@ TEST_F(PictureExport, TheFileHoldsThePictureAsItShows) {
   // Every pixel equals the raster's (rows bottom-up, blue-green-red).
   const Raster& pic = app->picture();
   int differences = 0;
-  for (int y = 0; y < Raster::Height; ++y)
-    for (int x = 0; x < Raster::Width; ++x) {
-      const int at = 54 + (Raster::Height - 1 - y) * 1180 + 3 * x;
+  for (int y = 0; y < Raster::kHeight; ++y)
+    for (int x = 0; x < Raster::kWidth; ++x) {
+      const int at = 54 + (Raster::kHeight - 1 - y) * 1180 + 3 * x;
       const Color c = quint8(b[at]) << 16 | quint8(b[at + 1]) << 8 | quint8(b[at + 2]);
       if (c != pic.pixel(x, y)) ++differences;
     }
@@ -90,10 +90,10 @@ TEST_F(PictureExport, ANameEndingInPngGetsAPngOfTheSamePixels) {
     ASSERT_TRUE(b.startsWith("\x89PNG\r\n\x1a\n"));
     QImage image;
     ASSERT_TRUE(image.loadFromData(b, "png"));
-    ASSERT_EQ(image.size(), QSize(Raster::Width, Raster::Height));
+    ASSERT_EQ(image.size(), QSize(Raster::kWidth, Raster::kHeight));
     int differences = 0;
-    for (int y = 0; y < Raster::Height; ++y)
-      for (int x = 0; x < Raster::Width; ++x) differences += image.pixel(x, y) != rasterPixel(x, y);
+    for (int y = 0; y < Raster::kHeight; ++y)
+      for (int x = 0; x < Raster::kWidth; ++x) differences += image.pixel(x, y) != rasterPixel(x, y);
     EXPECT_EQ(differences, 0);
   }
   // Replacing a file keeps nothing of the old one.
@@ -174,7 +174,7 @@ TEST_F(PictureExport, AFolderThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     EXPECT_TRUE(seen[0].text.contains(QString::fromLatin1(name))) << seen[0].text.toStdString();
   }
   EXPECT_EQ(read("regi.bmp"), QByteArray("old contents"));
-  EXPECT_EQ(st().table.FunctionCount, 1);
+  EXPECT_EQ(st().table.functionCount, 1);
 
   saveAs("");  // cancelled
   EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{"regi.bmp"});
@@ -233,8 +233,8 @@ TEST(PngFile, ReadsBackAsThePicturesPixelsWithTheFewestBitsThatHoldItsColours) {
     const int others = c.colours - 2;
     for (int k = 0; k < others; ++k) {
       const auto colour = static_cast<Color>(k * 0x010101 % 0xFFFFFF + k / 255);
-      for (int y = 1 + (k * 37) % 50; y < Raster::Height; y += 53)
-        for (int x = k % 11; x < Raster::Width; x += 13 + k % 5) picture.setPixel(x, y, colour);
+      for (int y = 1 + (k * 37) % 50; y < Raster::kHeight; y += 53)
+        for (int x = k % 11; x < Raster::kWidth; x += 13 + k % 5) picture.setPixel(x, y, colour);
       picture.setPixel(k, 0, colour);
     }
     if (c.colours > 1) {
@@ -249,7 +249,7 @@ TEST(PngFile, ReadsBackAsThePicturesPixelsWithTheFewestBitsThatHoldItsColours) {
       EXPECT_EQ(static_cast<int>(png[24]), c.depth == 0 ? 8 : c.depth);  // IHDR: bits per sample
       EXPECT_EQ(static_cast<int>(png[25]), c.depth == 0 ? 2 : 3);        // colour type: true colour or palette
       const QImage read = QImage::fromData(png, "png");
-      ASSERT_EQ(read.size(), QSize(Raster::Width * n, Raster::Height * n));
+      ASSERT_EQ(read.size(), QSize(Raster::kWidth * n, Raster::kHeight * n));
       if (c.depth) {
         EXPECT_EQ(read.format(), QImage::Format_Indexed8);
       }
@@ -264,7 +264,7 @@ TEST(PngFile, ReadsBackAsThePicturesPixelsWithTheFewestBitsThatHoldItsColours) {
       buffer.open(QIODevice::WriteOnly);
       QImage source = ui::toIndexedImage(picture, n);
       if (source.isNull())
-        source = ui::toQImage(picture).scaled(Raster::Width * n, Raster::Height * n);
+        source = ui::toQImage(picture).scaled(Raster::kWidth * n, Raster::kHeight * n);
       ASSERT_TRUE(QImageWriter(&buffer, "png").write(source));
       EXPECT_TRUE(QImage::fromData(qtPng, "png").convertToFormat(QImage::Format_RGB32) ==
                   read.convertToFormat(QImage::Format_RGB32));

@@ -31,7 +31,7 @@ TEST_F(Picture, WindowShowsTheRasterPixelForPixelBesideTheControls) {
   // The picture holds what was drawn: the axes' crossing and the curve.
   const QImage shown = w->grab().toImage();
   EXPECT_EQ(shown.pixel(120 + 205, 24 + 160), qRgb(0, 0, 0));
-  EXPECT_EQ(shown.pixel(120 + 205, 24 + 120), ui::toQRgb(st().settings.ColorLinear));
+  EXPECT_EQ(shown.pixel(120 + 205, 24 + 120), ui::toQRgb(st().settings.colorLinear));
   EXPECT_EQ(shown.pixel(120 + 45, 24 + 102), qRgb(255, 255, 255));
 }
 
@@ -53,18 +53,18 @@ TEST_F(Picture, HeldPanButtonsMoveThePictureOnlyOnTimerTicks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QPushButton* pan = button(c.button);
-    const int panX = st().view.PanX, panY = st().view.PanY;
+    const int panX = st().view.panX, panY = st().view.panY;
     QTest::mousePress(pan, c.mouse);
-    EXPECT_EQ(st().view.PanX, panX);  // a press alone moves nothing
-    EXPECT_EQ(st().view.PanY, panY);
+    EXPECT_EQ(st().view.panX, panX);  // a press alone moves nothing
+    EXPECT_EQ(st().view.panY, panY);
     timer.tick();
-    EXPECT_EQ(st().view.PanX, panX + c.dx);
-    EXPECT_EQ(st().view.PanY, panY + c.dy);
+    EXPECT_EQ(st().view.panX, panX + c.dx);
+    EXPECT_EQ(st().view.panY, panY + c.dy);
     EXPECT_EQ(repeatTimer()->interval(), 200);
     QTest::mouseRelease(pan, c.mouse);
     timer.tick();
-    EXPECT_EQ(st().view.PanX, panX + c.dx);
-    EXPECT_EQ(st().view.PanY, panY + c.dy);
+    EXPECT_EQ(st().view.panX, panX + c.dx);
+    EXPECT_EQ(st().view.panY, panY + c.dy);
   }
   // Every step was shown.
   EXPECT_EQ(pictureDifferences(), 0);
@@ -96,24 +96,24 @@ TEST_F(Picture, WheelOverAnyControlPansAndWithCtrlZooms) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     turnWheel(s.over ? control(s.over) : w, s.delta, s.keys, s.buttons);
-    EXPECT_EQ(st().view.ZoomFactor, s.zoom);
+    EXPECT_EQ(st().view.zoomFactor, s.zoom);
     EXPECT_EQ(label("Label5")->text(), QString::number(s.zoom) + "x");
-    EXPECT_EQ(st().view.PanX, s.panX);
-    EXPECT_EQ(st().view.PanY, s.panY);
+    EXPECT_EQ(st().view.panX, s.panX);
+    EXPECT_EQ(st().view.panY, s.panY);
   }
 
   // The direction switch: horizontal, then wheel down moves the view right.
   QTest::mouseClick(button("Button10"), Qt::LeftButton);
   EXPECT_EQ(button("Button10")->text(), "⇔");
   turnWheel(picture(), -120);
-  EXPECT_EQ(st().view.PanX, -32);
+  EXPECT_EQ(st().view.panX, -32);
   QTest::mouseClick(button("Button10"), Qt::LeftButton);
   EXPECT_EQ(button("Button10")->text(), "⇕");
 
   // The centre button puts the origin back.
   QTest::mouseClick(button("Button8"), Qt::LeftButton);
-  EXPECT_EQ(st().view.PanX, 0);
-  EXPECT_EQ(st().view.PanY, 0);
+  EXPECT_EQ(st().view.panX, 0);
+  EXPECT_EQ(st().view.panY, 0);
 }
 
 TEST_F(Picture, CursorAndReadoutFollowTheMouseOnceAFunctionIsShown) {
@@ -156,14 +156,14 @@ TEST_F(Picture, NumberingAndPointMarkingDrawOnThePicture) {
   EXPECT_GT(blackIn(eight), 3);
   EXPECT_EQ(clientPixel(120 + 213, 24 + 128), rasterPixel(213, 128));
 
-  st().settings.AuxLinesOn = true;
+  st().settings.auxLinesOn = true;
   QTest::mouseMove(picture(), QPoint(100, 100));
   QTest::mouseMove(picture(), QPoint(245, 120));
   QTest::mouseClick(picture(), Qt::LeftButton, {}, QPoint(245, 120));
-  EXPECT_EQ(app->picture().pixel(245, 140), st().settings.ColorAuxLines);  // from the x axis up to the point
-  EXPECT_EQ(app->picture().pixel(225, 120), st().settings.ColorAuxLines);  // from the y axis across to the point
+  EXPECT_EQ(app->picture().pixel(245, 140), st().settings.colorAuxLines);  // from the x axis up to the point
+  EXPECT_EQ(app->picture().pixel(225, 120), st().settings.colorAuxLines);  // from the y axis across to the point
   EXPECT_GT(blackIn(QRect(246, 121, 60, 13)), 10);                  // «(10.00;10.00)»
-  EXPECT_EQ(clientPixel(120 + 245, 24 + 140), ui::toQRgb(st().settings.ColorAuxLines));
+  EXPECT_EQ(clientPixel(120 + 245, 24 + 140), ui::toQRgb(st().settings.colorAuxLines));
 }
 
 TEST(RasterText, DrawsCrispGlyphsInTheTextColourOverAnOptionalBox) {
@@ -184,8 +184,8 @@ TEST(RasterText, DrawsCrispGlyphsInTheTextColourOverAnOptionalBox) {
     raster.create();
     renderer.drawText(raster, 10, 20, text, c.color, c.opaque, 0x123456);
     int glyph = 0, box = 0, other = 0;
-    for (int y = 0; y < Raster::Height; ++y)
-      for (int x = 0; x < Raster::Width; ++x) {
+    for (int y = 0; y < Raster::kHeight; ++y)
+      for (int x = 0; x < Raster::kWidth; ++x) {
         const Color p = raster.pixel(x, y);
         const bool inside = x >= 10 && x < 10 + w && y >= 20 && y < 20 + h;
         if (p == c.color && inside) ++glyph;

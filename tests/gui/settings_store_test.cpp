@@ -21,12 +21,12 @@ namespace {
 // Each test works in a fresh folder of its own.
 class SettingsStore : public ::testing::Test {
  protected:
-  OwnFolder folder_;
+  OwnFolder folder;
 };
 
 SettingsRecord recordWithLinear(Color c) {
   PlotState st;
-  st.settings.ColorLinear = c;
+  st.settings.colorLinear = c;
   SettingsRecord r{};
   fillRecord(st, r);
   return r;

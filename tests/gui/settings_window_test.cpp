@@ -28,7 +28,7 @@ namespace graf::testing {
 namespace {
 
 QByteArray settingsFileBytes() {
-  QFile f(SettingsFileName);
+  QFile f(kSettingsFileName);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -80,10 +80,10 @@ class SettingsWindowTest : public GuiTest {
   // program's widgets stands for it: while it has the focus, the program has
   // no active window.
   void leaveProgram() {
-    elsewhere_ = std::make_unique<QWindow>();
-    elsewhere_->show();
-    elsewhere_->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(elsewhere_.get()));
+    elsewhere = std::make_unique<QWindow>();
+    elsewhere->show();
+    elsewhere->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(elsewhere.get()));
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
   }
   // The user brings one of the program's windows to the front.
@@ -97,12 +97,12 @@ class SettingsWindowTest : public GuiTest {
     EXPECT_FALSE(s->isVisible());
     EXPECT_TRUE(w->isEnabled());
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->settingsState().SettingsChanged; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->settingsState().settingsChanged; }));
   }
   QString label(StateLabel l) const { return s->stateLabel(l)->text(); }
 
-  OwnFolder folder_;  // made before SetUp, gone after TearDown
-  std::unique_ptr<QWindow> elsewhere_;
+  OwnFolder folder;  // made before SetUp, gone after TearDown
+  std::unique_ptr<QWindow> elsewhere;
   SettingsWindow* s = nullptr;
 };
 
@@ -111,11 +111,11 @@ TEST_F(SettingsWindowTest, OpensOverADisabledMainWindowWithTheSettingsInForce) {
   EXPECT_EQ(s->windowTitle(), "Beállítások");
   EXPECT_FALSE(w->isEnabled());
   QStringList tabs;
-  for (int k = 0; k < s->PageControl1->count(); ++k) tabs << s->PageControl1->tabText(k);
+  for (int k = 0; k < s->pageControl1->count(); ++k) tabs << s->pageControl1->tabText(k);
   EXPECT_EQ(tabs, (QStringList{"Általános", "Színek", "Kapcsolók", "Megjelenés"}));
-  EXPECT_EQ(s->SpeedButton1->text(), "OK");
-  EXPECT_EQ(s->SpeedButton2->text(), "Mégse");
-  EXPECT_EQ(s->SpeedButton3->text(), "Alapbeállítások visszaállítása");
+  EXPECT_EQ(s->speedButton1->text(), "OK");
+  EXPECT_EQ(s->speedButton2->text(), "Mégse");
+  EXPECT_EQ(s->speedButton3->text(), "Alapbeállítások visszaállítása");
 
   // The pickers start with their own texts and lists.
   const struct {
@@ -165,31 +165,31 @@ TEST_F(SettingsWindowTest, OpensOverADisabledMainWindowWithTheSettingsInForce) {
 
 TEST_F(SettingsWindowTest, OkAppliesRedrawsAndStores) {
   plot("0", "10");  // a horizontal line on row 120
-  ASSERT_EQ(app->picture().pixel(10, 120), DefaultColorLinear);
+  ASSERT_EQ(app->picture().pixel(10, 120), kDefaultColorLinear);
   open();
   type(Setting::Linear, QStringLiteral("Kék"));
   choose(Setting::Grid, QStringLiteral("Sárga"));
   choose(Setting::Optimize, QStringLiteral("Ki"));
   choose(Setting::Step, QStringLiteral("Normál"));
   type(Setting::Quadratic, QStringLiteral("piros"));  // not a name: ignored
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   expectStoredAndBack();
 
-  EXPECT_EQ(st().settings.ColorLinear, 0xFF0000u);
-  EXPECT_EQ(st().settings.ColorQuadratic, DefaultColorQuadratic);
-  EXPECT_EQ(st().settings.SampleStep, 0.5);
+  EXPECT_EQ(st().settings.colorLinear, 0xFF0000u);
+  EXPECT_EQ(st().settings.colorQuadratic, kDefaultColorQuadratic);
+  EXPECT_EQ(st().settings.sampleStep, 0.5);
   EXPECT_EQ(w->swatchColor(Kind::Linear), 0xFF0000u);
   EXPECT_EQ(app->picture().pixel(10, 120), 0xFF0000u);  // replotted in the new colour
   EXPECT_EQ(app->picture().pixel(49, 0), 0x00FFFFu);    // the grid in yellow
-  EXPECT_EQ(st().table.FunctionCount, 1);
+  EXPECT_EQ(st().table.functionCount, 1);
 
   PlotState expected;
-  expected.settings.ColorLinear = 0xFF0000;
-  expected.settings.ColorGrid = 0x00FFFF;
-  expected.settings.OptimizeOn = false;
-  expected.settings.SampleStep = 0.5;
+  expected.settings.colorLinear = 0xFF0000;
+  expected.settings.colorGrid = 0x00FFFF;
+  expected.settings.optimizeOn = false;
+  expected.settings.sampleStep = 0.5;
   EXPECT_EQ(settingsFileBytes(), recordBytes(expected));
-  EXPECT_FALSE(QFileInfo(SettingsFileName).permissions() & QFileDevice::WriteOwner);
+  EXPECT_FALSE(QFileInfo(kSettingsFileName).permissions() & QFileDevice::WriteOwner);
 
   // Opened again: the labels follow, the pickers keep the user's texts.
   open();
@@ -200,8 +200,8 @@ TEST_F(SettingsWindowTest, OkAppliesRedrawsAndStores) {
   EXPECT_EQ(s->sample(Setting::Grid)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
   // OK without touching anything still closes and rewrites the same record.
-  QFile::remove(SettingsFileName);
-  click(s->SpeedButton1);
+  QFile::remove(kSettingsFileName);
+  click(s->speedButton1);
   expectStoredAndBack();
   EXPECT_EQ(settingsFileBytes(), recordBytes(expected));
 }
@@ -211,7 +211,7 @@ TEST_F(SettingsWindowTest, OkAppliesRedrawsAndStores) {
 // nothing.
 TEST_F(SettingsWindowTest, ReturnKeepsTheTypedTextAndAnUnknownNameChangesNothing) {
   open();
-  s->PageControl1->setCurrentIndex(1);
+  s->pageControl1->setCurrentIndex(1);
   const struct {
     Setting setting;
     const char* text;
@@ -228,12 +228,12 @@ TEST_F(SettingsWindowTest, ReturnKeepsTheTypedTextAndAnUnknownNameChangesNothing
     EXPECT_EQ(s->picker(t.setting)->currentText(), text);
   }
   EXPECT_TRUE(s->isVisible());  // Return is no OK
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   expectStoredAndBack();
-  EXPECT_EQ(st().settings.ColorQuadratic, DefaultColorQuadratic);
-  EXPECT_EQ(st().settings.ColorGrid, DefaultColorGrid);
-  EXPECT_EQ(st().settings.ColorAbsolute, DefaultColorAbsolute);
-  EXPECT_EQ(st().settings.ColorAuxLines, DefaultColorAuxLines);
+  EXPECT_EQ(st().settings.colorQuadratic, kDefaultColorQuadratic);
+  EXPECT_EQ(st().settings.colorGrid, kDefaultColorGrid);
+  EXPECT_EQ(st().settings.colorAbsolute, kDefaultColorAbsolute);
+  EXPECT_EQ(st().settings.colorAuxLines, kDefaultColorAuxLines);
   EXPECT_EQ(settingsFileBytes(), recordBytes(PlotState{}));
 }
 
@@ -243,11 +243,11 @@ TEST_F(SettingsWindowTest, ChoicesSurviveAVisitToAnotherProgram) {
   choose(Setting::Grid, QStringLiteral("Sárga"));
   leaveProgram();
   turnTo(s);
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   expectStoredAndBack();
-  EXPECT_EQ(st().settings.ColorGrid, 0x00FFFFu);
+  EXPECT_EQ(st().settings.colorGrid, 0x00FFFFu);
   PlotState expected;
-  expected.settings.ColorGrid = 0x00FFFF;
+  expected.settings.colorGrid = 0x00FFFF;
   EXPECT_EQ(settingsFileBytes(), recordBytes(expected));
 }
 
@@ -260,7 +260,7 @@ TEST_F(SettingsWindowTest, SwitchingBetweenTheProgramsWindowsActivatesAnew) {
   list.show();
   open();
   choose(Setting::Grid, QStringLiteral("Sárga"));
-  st().settings.SoundOn = true;
+  st().settings.soundOn = true;
   leaveProgram();
   turnTo(s);
   EXPECT_EQ(label(StateLabel::Sound), "Ki");  // no activation
@@ -268,15 +268,15 @@ TEST_F(SettingsWindowTest, SwitchingBetweenTheProgramsWindowsActivatesAnew) {
   turnTo(&list);
   turnTo(s);
   EXPECT_EQ(label(StateLabel::Sound), "Be");
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   expectStoredAndBack();
-  EXPECT_EQ(st().settings.ColorGrid, DefaultColorGrid);
+  EXPECT_EQ(st().settings.colorGrid, kDefaultColorGrid);
 }
 
 // Opened while another program has the focus, the window still starts with
 // the settings in force.
 TEST_F(SettingsWindowTest, OpenedWhileTheProgramHasNoFocusShowsTheSettingsInForce) {
-  st().settings.SoundOn = true;
+  st().settings.soundOn = true;
   leaveProgram();
   w->findChild<QAction*>(QStringLiteral("Konfig"))->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowActive(s));
@@ -287,68 +287,68 @@ TEST_F(SettingsWindowTest, OpenedWhileTheProgramHasNoFocusShowsTheSettingsInForc
 // A settings file that cannot be written is named with the reason; the
 // settings stay marked for storing and go to the file once it can be written.
 TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndRetried) {
-  ASSERT_TRUE(QDir().mkdir(SettingsFileName));  // a folder in the file's place
+  ASSERT_TRUE(QDir().mkdir(kSettingsFileName));  // a folder in the file's place
   open();
   choose(Setting::Linear, QStringLiteral("Kék"));
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.pending().empty(); }));
   const std::vector<SeenBox> seen = boxes.take();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(seen[0].text.contains(QDir::current().absoluteFilePath(SettingsFileName))) << seen[0].text.toStdString();
+  EXPECT_TRUE(seen[0].text.contains(QDir::current().absoluteFilePath(kSettingsFileName))) << seen[0].text.toStdString();
   EXPECT_TRUE(seen[0].text.contains("nem közönséges fájl")) << seen[0].text.toStdString();
-  EXPECT_TRUE(app->settingsState().SettingsChanged);
-  EXPECT_EQ(st().settings.ColorLinear, 0xFF0000u);  // in force all the same
+  EXPECT_TRUE(app->settingsState().settingsChanged);
+  EXPECT_EQ(st().settings.colorLinear, 0xFF0000u);  // in force all the same
   EXPECT_EQ(w->swatchColor(Kind::Linear), 0xFF0000u);
 
-  ASSERT_TRUE(QDir().rmdir(SettingsFileName));
+  ASSERT_TRUE(QDir().rmdir(kSettingsFileName));
   open();
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   expectStoredAndBack();
   PlotState expected;
-  expected.settings.ColorLinear = 0xFF0000;
+  expected.settings.colorLinear = 0xFF0000;
   EXPECT_EQ(settingsFileBytes(), recordBytes(expected));
 }
 
 TEST_F(SettingsWindowTest, CancelAndTheCloseButtonAssignAndStoreNothing) {
   open();
   choose(Setting::Linear, QStringLiteral("Szürke"));
-  click(s->SpeedButton2);
+  click(s->speedButton2);
   EXPECT_FALSE(s->isVisible());
   EXPECT_TRUE(w->isEnabled());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  EXPECT_EQ(st().settings.ColorLinear, DefaultColorLinear);
+  EXPECT_EQ(st().settings.colorLinear, kDefaultColorLinear);
 
   open();
   choose(Setting::Linear, QStringLiteral("Szürke"));
   s->close();
   EXPECT_TRUE(w->isEnabled());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  EXPECT_EQ(st().settings.ColorLinear, DefaultColorLinear);
-  EXPECT_FALSE(QFileInfo::exists(SettingsFileName));
+  EXPECT_EQ(st().settings.colorLinear, kDefaultColorLinear);
+  EXPECT_FALSE(QFileInfo::exists(kSettingsFileName));
 }
 
 TEST_F(SettingsWindowTest, DefaultsRestoreEverythingAndStore) {
-  st().settings.ColorLinear = 0x808080;
-  st().settings.ColorSum = 0;
-  st().settings.SoundOn = true;
-  st().settings.OptimizeOn = false;
-  st().settings.QuickViewMode = 1;
-  st().settings.SampleStep = 1.0;
+  st().settings.colorLinear = 0x808080;
+  st().settings.colorSum = 0;
+  st().settings.soundOn = true;
+  st().settings.optimizeOn = false;
+  st().settings.quickViewMode = 1;
+  st().settings.sampleStep = 1.0;
   open();
-  click(s->SpeedButton3);
+  click(s->speedButton3);
   expectStoredAndBack();
   PlotState expected;
-  expected.settings.SampleStep = 0.1;
+  expected.settings.sampleStep = 0.1;
   EXPECT_EQ(settingsFileBytes(), recordBytes(expected));
-  EXPECT_EQ(st().settings.ColorLinear, DefaultColorLinear);
-  EXPECT_EQ(st().settings.QuickViewMode, 0);
+  EXPECT_EQ(st().settings.colorLinear, kDefaultColorLinear);
+  EXPECT_EQ(st().settings.quickViewMode, 0);
   EXPECT_EQ(s->picker(Setting::Optimize)->currentText(), "Be");
 }
 
 TEST_F(SettingsWindowTest, TheBottomButtonWithTheKeyboardFocusStandsRaised) {
   open();
-  QPushButton* const buttons[] = {s->SpeedButton1, s->SpeedButton2, s->SpeedButton3};
+  QPushButton* const buttons[] = {s->speedButton1, s->speedButton2, s->speedButton3};
   const auto raised = [&] {
     QList<QPushButton*> r;
     for (QPushButton* b : buttons)
@@ -357,23 +357,23 @@ TEST_F(SettingsWindowTest, TheBottomButtonWithTheKeyboardFocusStandsRaised) {
   };
   EXPECT_EQ(raised(), QList<QPushButton*>{});
   // Tab from the pickers onto "OK".
-  for (int k = 0; k < 40 && !s->SpeedButton1->hasFocus(); ++k)
+  for (int k = 0; k < 40 && !s->speedButton1->hasFocus(); ++k)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_TRUE(s->SpeedButton1->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->SpeedButton1});
-  QTest::keyClick(s->SpeedButton1, Qt::Key_Tab);
-  ASSERT_TRUE(s->SpeedButton2->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->SpeedButton2});
-  QTest::keyClick(s->SpeedButton2, Qt::Key_Tab);
-  ASSERT_TRUE(s->SpeedButton3->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->SpeedButton3});
-  QTest::keyClick(s->SpeedButton3, Qt::Key_Backtab);
-  QTest::keyClick(s->SpeedButton2, Qt::Key_Backtab);
-  ASSERT_TRUE(s->SpeedButton1->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->SpeedButton1});
+  ASSERT_TRUE(s->speedButton1->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton1});
+  QTest::keyClick(s->speedButton1, Qt::Key_Tab);
+  ASSERT_TRUE(s->speedButton2->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton2});
+  QTest::keyClick(s->speedButton2, Qt::Key_Tab);
+  ASSERT_TRUE(s->speedButton3->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton3});
+  QTest::keyClick(s->speedButton3, Qt::Key_Backtab);
+  QTest::keyClick(s->speedButton2, Qt::Key_Backtab);
+  ASSERT_TRUE(s->speedButton1->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton1});
 
   // Space presses the raised "OK"; the closed window leaves all three flat.
-  QTest::keyClick(s->SpeedButton1, Qt::Key_Space);
+  QTest::keyClick(s->speedButton1, Qt::Key_Space);
   expectStoredAndBack();
   EXPECT_EQ(raised(), QList<QPushButton*>{});
 }
@@ -385,27 +385,27 @@ TEST_F(SettingsWindowTest, AWhiteGridIsWarnedAbout) {
   };
   MatchingColoursWindow& warning = app->matchingColoursWindow();
   open();
-  s->PageControl1->setCurrentIndex(1);
+  s->pageControl1->setCurrentIndex(1);
   click(s->customButton(Setting::Grid));
   EXPECT_EQ(s->picker(Setting::Grid)->currentText(), "Egyéni");
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   EXPECT_TRUE(warning.isVisible());
   EXPECT_EQ(warning.windowTitle(), "Egyező színek");
   EXPECT_EQ(warning.message(), "négyzetháló színe egyezik a háttér színével;");
   EXPECT_TRUE(s->isVisible());
   EXPECT_FALSE(w->isEnabled());
-  EXPECT_EQ(st().settings.ColorGrid, 0xFFFFFFu);  // in force, not yet stored
+  EXPECT_EQ(st().settings.colorGrid, 0xFFFFFFu);  // in force, not yet stored
 
-  click(warning.Button2);  // "Átállít"
+  click(warning.button2);  // "Átállít"
   EXPECT_FALSE(warning.isVisible());
   EXPECT_TRUE(s->isVisible());
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   EXPECT_TRUE(warning.isVisible());
 
-  click(warning.Button1);  // "Nem érdekel"
+  click(warning.button1);  // "Nem érdekel"
   EXPECT_FALSE(warning.isVisible());
   expectStoredAndBack();
-  EXPECT_EQ(fieldText(app->settingsState().Record, Setting::Grid), "16777215");
+  EXPECT_EQ(fieldText(app->settingsState().record, Setting::Grid), "16777215");
   EXPECT_EQ(settingsFileBytes().size(), 91);
 }
 
@@ -413,7 +413,7 @@ TEST_F(SettingsWindowTest, AWhiteGridIsWarnedAbout) {
 // last confirmed in it; cancelling changes nothing.
 TEST_F(SettingsWindowTest, CustomColourThroughTheRowsOwnDialog) {
   open();
-  s->PageControl1->setCurrentIndex(1);
+  s->pageControl1->setCurrentIndex(1);
   QStringList seen;
   const auto answer = [&](std::optional<QColor> pick) {
     QTimer::singleShot(0, [&seen, pick] {
@@ -438,10 +438,10 @@ TEST_F(SettingsWindowTest, CustomColourThroughTheRowsOwnDialog) {
   click(s->customButton(Setting::Sum));
   EXPECT_EQ(seen, (QStringList{"ColorDialog1 #000000", "ColorDialog1 #010203", "ColorDialog7 #000000"}));
   EXPECT_EQ(s->picker(Setting::Sum)->currentText(), "Türkiz");
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   expectStoredAndBack();
-  EXPECT_EQ(st().settings.ColorLinear, 0x030201u);
-  EXPECT_EQ(st().settings.ColorSum, DefaultColorSum);
+  EXPECT_EQ(st().settings.colorLinear, 0x030201u);
+  EXPECT_EQ(st().settings.colorSum, kDefaultColorSum);
 }
 
 TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
@@ -450,10 +450,10 @@ TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
   choose(Setting::Grid, QStringLiteral("Sárga"));
   EXPECT_FALSE(quick.isVisible());  // "Soha"
   choose(Setting::QuickView, QStringLiteral("Módosításkor"));
-  click(s->SpeedButton1);
+  click(s->speedButton1);
   expectStoredAndBack();
 
-  EXPECT_EQ(st().settings.ColorGrid, 0x00FFFFu);
+  EXPECT_EQ(st().settings.colorGrid, 0x00FFFFu);
 
   open();
   EXPECT_FALSE(quick.isVisible());
@@ -467,9 +467,9 @@ TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
   EXPECT_EQ(picture.pixel(20, 176), qRgb(255, 0, 0));  // the linear sample in red
   EXPECT_TRUE(QTest::qWaitForWindowActive(s));  // the settings window keeps the focus
 
-  click(s->SpeedButton2);
+  click(s->speedButton2);
   EXPECT_FALSE(quick.isVisible());
-  EXPECT_EQ(st().settings.ColorGrid, 0x00FFFFu);
+  EXPECT_EQ(st().settings.colorGrid, 0x00FFFFu);
 }
 
 TEST_F(SettingsWindowTest, ContextMenuOpensItsHelpTopic) {
@@ -488,20 +488,20 @@ class StoredSettingsTest : public SettingsWindowTest {
  public:
   void beforeStart() override {
     PlotState stored;
-    stored.settings.SampleStep = 1.0;
-    stored.settings.OptimizeOn = false;
-    stored.settings.SoundOn = true;
-    stored.settings.AuxLinesOn = true;
-    stored.settings.ColorQuadratic = 0x808080;
-    stored.settings.QuickViewMode = 2;
-    QFile f(SettingsFileName);
+    stored.settings.sampleStep = 1.0;
+    stored.settings.optimizeOn = false;
+    stored.settings.soundOn = true;
+    stored.settings.auxLinesOn = true;
+    stored.settings.colorQuadratic = 0x808080;
+    stored.settings.quickViewMode = 2;
+    QFile f(kSettingsFileName);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(recordBytes(stored));
   }
 };
 
 TEST_F(StoredSettingsTest, LabelsShowTheFileAfterARestart) {
-  EXPECT_EQ(st().settings.SampleStep, 1.0);  // optimisation off: the stored step
+  EXPECT_EQ(st().settings.sampleStep, 1.0);  // optimisation off: the stored step
   EXPECT_EQ(w->swatchColor(Kind::Quadratic), 0x808080u);
   open();
   EXPECT_EQ(label(StateLabel::Source), "Fájlból");
@@ -514,7 +514,7 @@ TEST_F(StoredSettingsTest, LabelsShowTheFileAfterARestart) {
   EXPECT_EQ(s->picker(Setting::Quadratic)->currentText(), "Zöld");
   EXPECT_TRUE(app->quickViewWindow().isVisible());  // "Mindig"
   EXPECT_EQ(app->quickViewWindow().picture().pixel(100, 96), qRgb(128, 128, 128));
-  click(s->SpeedButton2);
+  click(s->speedButton2);
   EXPECT_FALSE(app->quickViewWindow().isVisible());
 }
 

@@ -104,9 +104,9 @@ class StartWithSetFile : public GuiTest {
     ASSERT_TRUE(QTest::qWaitFor([this] { return w->isVisible(); }));
     // While the splash is up nothing is loaded.
     QCoreApplication::processEvents();
-    EXPECT_EQ(st().table.FunctionCount, 0);
+    EXPECT_EQ(st().table.functionCount, 0);
     EXPECT_TRUE(boxes.pending().empty());
-    app->splashWindow().Timer1Timer();
+    app->splashWindow().timer1Timer();
     ASSERT_TRUE(app->startup().completed());
   }
   virtual const char* startFile() const = 0;
@@ -117,7 +117,7 @@ class StartWithAGoodSet : public StartWithSetFile {
 };
 
 TEST_F(StartWithAGoodSet, ItIsLoadedAsToltLoadsItAndNothingElseChanges) {
-  ASSERT_TRUE(QTest::qWaitFor([&] { return st().table.FunctionCount == 4; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return st().table.functionCount == 4; }));
   EXPECT_EQ(app->functionListWindow().rowCount(), 4);
   EXPECT_EQ(panel(1), "Függvények száma: 4");
   EXPECT_TRUE(option("RadioButton4")->isChecked()) << "the kind of the last function";
@@ -138,7 +138,7 @@ TEST_F(StartWithADamagedSet, ItIsRefusedWithTheLoadsOwnMessage) {
   const auto seen = boxes.take();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].text, "A függvényeket tartalmazó fájl hibás!");
-  EXPECT_EQ(st().table.FunctionCount, 0);
+  EXPECT_EQ(st().table.functionCount, 0);
   EXPECT_EQ(app->saveLoadWindow().loadStatus(), "Nincs betöltve semmi");
   EXPECT_TRUE(w->isEnabled());
 }
@@ -154,7 +154,7 @@ TEST_F(StartWithAMissingSet, ItIsNamedWithTheReason) {
   EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(seen[0].text.contains(QDir::current().absoluteFilePath("nincs.fv"))) << seen[0].text.toStdString();
   EXPECT_TRUE(seen[0].text.contains("a fájl nem létezik")) << seen[0].text.toStdString();
-  EXPECT_EQ(st().table.FunctionCount, 0);
+  EXPECT_EQ(st().table.functionCount, 0);
 }
 
 // Starts from the desktop menu, each from another current folder: the
@@ -164,7 +164,7 @@ class MenuStarts : public GuiTest {
   void SetUp() override { startFromMenu("terminal1"); }
   void startFromMenu(const char* currentFolder) {
     app.reset();
-    ASSERT_TRUE(QDir::setCurrent(home_));
+    ASSERT_TRUE(QDir::setCurrent(home));
     ASSERT_TRUE(QDir().mkpath(QString::fromLatin1(currentFolder)));
     ASSERT_TRUE(QDir::setCurrent(QString::fromLatin1(currentFolder)));
     QString error;
@@ -181,28 +181,28 @@ class MenuStarts : public GuiTest {
   static QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
   }
-  const QString home_ = QDir::currentPath();
+  const QString home = QDir::currentPath();
 };
 
 TEST_F(MenuStarts, SettingsAndSetsStayInTheProgramsFolderFromOneStartToTheNext) {
   // The first start: a colour accepted in the settings is stored at the main
   // window's next activation, and a set is saved under an automatic name.
-  st().settings.ColorQuadratic = 0x808080;
-  app->settingsState().SettingsChanged = true;
+  st().settings.colorQuadratic = 0x808080;
+  app->settingsState().settingsChanged = true;
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(w, &activate);
   plot("1", "2");
   saveSetAutomatically();
 
   startFromMenu("terminal2");
-  EXPECT_EQ(st().settings.ColorQuadratic, 0x808080u);
+  EXPECT_EQ(st().settings.colorQuadratic, 0x808080u);
   EXPECT_EQ(w->swatchColor(Kind::Quadratic), 0x808080u);
   plot("3", "4");
   saveSetAutomatically();  // the automatic names go on where the first start left them
 
   EXPECT_EQ(entries(graf::platform::userFolder()), (QStringList{"beallit.ini", "fuggvenyek1.fv", "fuggvenyek2.fv"}));
-  EXPECT_EQ(entries(home_ + "/terminal1"), QStringList());
-  EXPECT_EQ(entries(home_ + "/terminal2"), QStringList());
+  EXPECT_EQ(entries(home + "/terminal1"), QStringList());
+  EXPECT_EQ(entries(home + "/terminal2"), QStringList());
 }
 
 }  // namespace

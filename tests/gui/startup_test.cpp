@@ -81,12 +81,12 @@ TEST_F(StartupWindows, SplashIsUpOverADisabledMainWindowUntilItsTimerTicks) {
   EXPECT_FALSE(hasCloseButton(splash));
   EXPECT_FALSE(splash->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_EQ(splash->size(), QSize(330, 145));
-  EXPECT_EQ(splash->Image1->geometry(), QRect(0, 0, 330, 145));
-  EXPECT_EQ(splash->Image1->pixmap().size(), QSize(330, 145));
+  EXPECT_EQ(splash->image1->geometry(), QRect(0, 0, 330, 145));
+  EXPECT_EQ(splash->image1->pixmap().size(), QSize(330, 145));
   EXPECT_EQ(splash->windowOpacity(), 1.0);
   EXPECT_TRUE(centred(splash));
-  EXPECT_TRUE(splash->Timer1->isActive());
-  EXPECT_EQ(splash->Timer1->interval(), 1500);
+  EXPECT_TRUE(splash->timer1->isActive());
+  EXPECT_EQ(splash->timer1->interval(), 1500);
   EXPECT_FALSE(w->isEnabled());
   EXPECT_EQ(w->statusPanelText(2), "");
 
@@ -94,14 +94,14 @@ TEST_F(StartupWindows, SplashIsUpOverADisabledMainWindowUntilItsTimerTicks) {
   closeByWindowManager(splash);
   EXPECT_TRUE(splash->isVisible());
 
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_FALSE(splash->isVisible());
-  EXPECT_FALSE(splash->Timer1->isActive());
+  EXPECT_FALSE(splash->timer1->isActive());
   EXPECT_EQ(splash->windowOpacity(), 0.0);  // 2400 MHz: faded out
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(w->statusPanelText(2), "Optimalizálás (2400 MHz)");
-  EXPECT_EQ(app->state().settings.SampleStep, 0.1);
+  EXPECT_EQ(app->state().settings.sampleStep, 0.1);
   EXPECT_FALSE(firstRun->isVisible());
   EXPECT_FALSE(app->functionListWindow().isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
@@ -110,7 +110,7 @@ TEST_F(StartupWindows, SplashIsUpOverADisabledMainWindowUntilItsTimerTicks) {
 TEST_F(StartupWindows, FirstRunMeasuresOnOkAndTheNextTickStartsTheProgram) {
   meter.clocks = {1234};
   start();
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_FALSE(app->startup().completed());
   EXPECT_TRUE(firstRun->isVisible());
   EXPECT_TRUE(splash->isVisible());
@@ -122,49 +122,49 @@ TEST_F(StartupWindows, FirstRunMeasuresOnOkAndTheNextTickStartsTheProgram) {
   EXPECT_FALSE(hasCloseButton(firstRun));
   closeByWindowManager(firstRun);
   EXPECT_TRUE(firstRun->isVisible());
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_TRUE(firstRun->isVisible());
   EXPECT_FALSE(w->isEnabled());
   EXPECT_EQ(meter.measurements, 0);
 
   // OK has the focus: the space bar presses it.
-  ASSERT_TRUE(firstRun->Button1->hasFocus());
-  QTest::keyClick(firstRun->Button1, Qt::Key_Space);
+  ASSERT_TRUE(firstRun->button1->hasFocus());
+  QTest::keyClick(firstRun->button1, Qt::Key_Space);
   EXPECT_EQ(meter.measurements, 1);
   EXPECT_FALSE(firstRun->isVisible());
   EXPECT_EQ(store.values[kClockValueName], "1234");
   EXPECT_EQ(store.values[kInfoValueName], kInfoText);
   EXPECT_FALSE(w->isEnabled());  // until the next tick
 
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(w->statusPanelText(2), "Optimalizálás (1234 MHz)");
-  EXPECT_EQ(app->state().settings.SampleStep, 0.5);
+  EXPECT_EQ(app->state().settings.sampleStep, 0.5);
   EXPECT_FALSE(splash->isVisible());
   EXPECT_EQ(splash->windowOpacity(), 1.0);  // below 1500 MHz: no fade
 
   // The next start goes straight through.
   app.reset();
   start();
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_FALSE(firstRun->isVisible());
-  EXPECT_EQ(app->clock().CpuMhz, 1234);
+  EXPECT_EQ(app->clock().cpuMhz, 1234);
   EXPECT_EQ(meter.measurements, 1);
 }
 
 TEST_F(StartupWindows, FirstRunWindowShowsItsTexts) {
   start();
-  splash->Timer1Timer();
+  splash->timer1Timer();
   ASSERT_TRUE(firstRun->isVisible());
   EXPECT_EQ(firstRun->windowTitle(), "Első indítás");
   const std::vector<std::pair<QLabel*, const char*>> lines = {
-      {firstRun->Label1, "Üdvözöllek!"},
-      {firstRun->Label2, "Ezen a rendszeren most fut először a Grafolin,"},
-      {firstRun->Label3, "ezért kérlek kattints az OK gombra, hogy a számítógépedhez"},
-      {firstRun->Label4, "legyen beállítva a program, így nyújtson maximális teljesítményt."},
-      {firstRun->Label5, "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére"},
+      {firstRun->label1, "Üdvözöllek!"},
+      {firstRun->label2, "Ezen a rendszeren most fut először a Grafolin,"},
+      {firstRun->label3, "ezért kérlek kattints az OK gombra, hogy a számítógépedhez"},
+      {firstRun->label4, "legyen beállítva a program, így nyújtson maximális teljesítményt."},
+      {firstRun->label5, "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére"},
   };
   int previousBottom = -1;
   for (const auto& [label, text] : lines) {
@@ -173,10 +173,10 @@ TEST_F(StartupWindows, FirstRunWindowShowsItsTexts) {
     EXPECT_GT(label->y(), previousBottom) << text;  // top to bottom
     previousBottom = label->y();
   }
-  EXPECT_GT(firstRun->Label1->font().pointSizeF(), firstRun->Label2->font().pointSizeF());
-  EXPECT_EQ(firstRun->Button1->text(), "OK");
-  EXPECT_GT(firstRun->Button1->y(), previousBottom);
-  EXPECT_GT(firstRun->Button1->width(), firstRun->width() / 2);
+  EXPECT_GT(firstRun->label1->font().pointSizeF(), firstRun->label2->font().pointSizeF());
+  EXPECT_EQ(firstRun->button1->text(), "OK");
+  EXPECT_GT(firstRun->button1->y(), previousBottom);
+  EXPECT_GT(firstRun->button1->width(), firstRun->width() / 2);
   EXPECT_TRUE(centred(firstRun));
 }
 
@@ -184,8 +184,8 @@ TEST_F(StartupWindows, UnwritableStoreIsReportedAndThisRunStartsWithTheMeasuredC
   meter.clocks = {1600};
   store.failure = "„/x/Grafolin.conf”: a fájl írásvédett.";
   start();
-  splash->Timer1Timer();
-  QTest::mouseClick(firstRun->Button1, Qt::LeftButton);
+  splash->timer1Timer();
+  QTest::mouseClick(firstRun->button1, Qt::LeftButton);
   EXPECT_EQ(boxes.take(), std::vector<SeenBox>({box("Error",
                                                     "A(z) „Proci sebessége (MHz)” érték nem menthető.\n"
                                                     "„/x/Grafolin.conf”: a fájl írásvédett.\n"
@@ -193,7 +193,7 @@ TEST_F(StartupWindows, UnwritableStoreIsReportedAndThisRunStartsWithTheMeasuredC
                                                     "következő indításkor újra mér.",
                                                     QMessageBox::Critical)}));
   EXPECT_TRUE(firstRun->isVisible());
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_FALSE(firstRun->isVisible());
   EXPECT_TRUE(w->isEnabled());
@@ -207,17 +207,17 @@ TEST_F(StartupWindows, TickWaitsWhileAMessageBoxIsOpen) {
   open.setModal(true);
   open.show();
   ASSERT_EQ(QApplication::activeModalWidget(), &open);
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_FALSE(app->startup().completed());
   open.close();
   boxes.take();
-  splash->Timer1Timer();
+  splash->timer1Timer();
   EXPECT_TRUE(app->startup().completed());
 }
 
 TEST_F(StartupWindows, ClosingTheMainWindowDuringTheFirstRunEndsTheProgram) {
   start();
-  splash->Timer1Timer();
+  splash->timer1Timer();
   ASSERT_TRUE(firstRun->isVisible());
   ASSERT_FALSE(w->isEnabled());
   QSignalSpy closed(w, &MainWindow::closed);
@@ -228,8 +228,8 @@ TEST_F(StartupWindows, ClosingTheMainWindowDuringTheFirstRunEndsTheProgram) {
 TEST_F(StartupWindows, FunctionWindowOnOpensTheFunctionListWithItsActionChecked) {
   store.values[kClockValueName] = "900";
   start();
-  app->state().settings.FunctionWindowOn = true;
-  splash->Timer1Timer();
+  app->state().settings.functionWindowOn = true;
+  splash->timer1Timer();
   EXPECT_TRUE(app->functionListWindow().isVisible());
   EXPECT_TRUE(w->action("Fvmutat")->isChecked());
   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
@@ -250,8 +250,8 @@ class ClockOverrideWindowTest : public GuiTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
   void press(const QString& text) {
-    window->Edit1->setText(text);
-    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    window->edit1->setText(text);
+    QTest::mouseClick(window->button1, Qt::LeftButton);
   }
   void expectSettingsWindowRestored() {
     EXPECT_EQ(settings->windowOpacity(), 1.0);
@@ -267,18 +267,18 @@ TEST_F(ClockOverrideWindowTest, ShowsItsTextsAndDimsTheSettingsWindow) {
   open();
   EXPECT_EQ(window->windowTitle(), "Processzor órajelének felülbírálása");
   EXPECT_TRUE(hasCloseButton(window));
-  EXPECT_EQ(window->Label1->text(), "Órajel:");
-  EXPECT_EQ(window->Label2->text(), "MHz");
-  EXPECT_EQ(window->Label3->text(), "FIGYELEM!");
-  EXPECT_EQ(window->Label3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_GT(window->Label3->font().pointSizeF(), window->Label4->font().pointSizeF());
-  EXPECT_EQ(window->Label4->text(), "A felülbírálás csak akkor javasolt, ha a felismerés teljesen rossz!");
-  EXPECT_EQ(window->Label5->text(), "A megváltoztatott órajel befolyásolja a program működését!");
-  EXPECT_EQ(window->Label6->text(), "Használat csak saját felelősségre!");
-  EXPECT_EQ(window->Button1->text(), "Felülbírálás");
-  EXPECT_LT(window->Image1->x(), window->Label1->x());
-  EXPECT_GT(window->Image2->x(), window->Label2->x());
-  EXPECT_EQ(window->Edit1->text(), "2400");
+  EXPECT_EQ(window->label1->text(), "Órajel:");
+  EXPECT_EQ(window->label2->text(), "MHz");
+  EXPECT_EQ(window->label3->text(), "FIGYELEM!");
+  EXPECT_EQ(window->label3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_GT(window->label3->font().pointSizeF(), window->label4->font().pointSizeF());
+  EXPECT_EQ(window->label4->text(), "A felülbírálás csak akkor javasolt, ha a felismerés teljesen rossz!");
+  EXPECT_EQ(window->label5->text(), "A megváltoztatott órajel befolyásolja a program működését!");
+  EXPECT_EQ(window->label6->text(), "Használat csak saját felelősségre!");
+  EXPECT_EQ(window->button1->text(), "Felülbírálás");
+  EXPECT_LT(window->image1->x(), window->label1->x());
+  EXPECT_GT(window->image2->x(), window->label2->x());
+  EXPECT_EQ(window->edit1->text(), "2400");
   EXPECT_EQ(qRound(settings->windowOpacity() * 255), 100);
   EXPECT_FALSE(settings->isEnabled());
   EXPECT_TRUE(centred(window));
@@ -296,7 +296,7 @@ TEST_F(ClockOverrideWindowTest, StoresAcceptedTextAsTypedAndKeepsTheClockOfThisR
     press(text);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(clockStore.values[kClockValueName], text);
-    EXPECT_EQ(app->clock().CpuMhz, 2400);
+    EXPECT_EQ(app->clock().cpuMhz, 2400);
     expectSettingsWindowRestored();
   }
   EXPECT_EQ(beeps, 0);
@@ -304,7 +304,7 @@ TEST_F(ClockOverrideWindowTest, StoresAcceptedTextAsTypedAndKeepsTheClockOfThisR
 
 TEST_F(ClockOverrideWindowTest, RefusesOtherTextsWithAnErrorBoxBeepingOnlyWithSound) {
   for (const std::uint8_t sound : {0, 1}) {
-    st().settings.SoundOn = sound;
+    st().settings.soundOn = sound;
     for (const char* text : {"0", "-5", "10000", "abc", "", "800 "}) {
       SCOPED_TRACE(std::string("\"") + text + "\", SoundOn " + std::to_string(sound));
       beeps = 0;
@@ -329,7 +329,7 @@ TEST_F(ClockOverrideWindowTest, StoreThatCannotBeWrittenKeepsTheWindowOpenWithTh
                                                     "„/x/Grafolin.conf”: a fájl írásvédett.",
                                                     QMessageBox::Critical)}));
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->Edit1->text(), "800");
+  EXPECT_EQ(window->edit1->text(), "800");
   EXPECT_FALSE(settings->isEnabled());
   window->close();
   expectSettingsWindowRestored();
@@ -341,42 +341,42 @@ TEST_F(ClockOverrideWindowTest, NewProcessorStoresANewMeasurementForTheNextStart
   app->remeasureClock();
   EXPECT_EQ(clockMeter.measurements, 1);
   EXPECT_EQ(clockStore.values[kClockValueName], "3100");
-  EXPECT_EQ(app->clock().CpuMhz, 2400);
+  EXPECT_EQ(app->clock().cpuMhz, 2400);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(settings->isVisible());
   // The override window opened afterwards still offers the clock of this run.
   app->openClockOverride();
-  EXPECT_EQ(window->Edit1->text(), "2400");
+  EXPECT_EQ(window->edit1->text(), "2400");
   window->close();
 }
 
 TEST_F(ClockOverrideWindowTest, SettingsWindowsClockControlsChangeOnlyTheStoredClock) {
   key(Qt::Key_F2);
   ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-  EXPECT_EQ(settings->Label48->text(), "2400 MHz");
+  EXPECT_EQ(settings->label48->text(), "2400 MHz");
 
   // "Új processzorom van" measures again for the next start.
   clockMeter.clocks = {3100};
-  QTest::mouseClick(settings->Button8, Qt::LeftButton);
+  QTest::mouseClick(settings->button8, Qt::LeftButton);
   EXPECT_EQ(clockStore.values[kClockValueName], "3100");
-  EXPECT_EQ(settings->Label48->text(), "2400 MHz");
+  EXPECT_EQ(settings->label48->text(), "2400 MHz");
 
   // A double-click on the clock opens the override over the dimmed window.
-  QTest::mouseDClick(settings->Label48, Qt::LeftButton);
+  QTest::mouseDClick(settings->label48, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_EQ(window->Edit1->text(), "2400");
+  EXPECT_EQ(window->edit1->text(), "2400");
   EXPECT_EQ(qRound(settings->windowOpacity() * 255), 100);
   EXPECT_FALSE(settings->isEnabled());
-  window->Edit1->selectAll();
-  QTest::keyClicks(window->Edit1, " 800");
-  QTest::keyClick(window->Edit1, Qt::Key_Return);
+  window->edit1->selectAll();
+  QTest::keyClicks(window->edit1, " 800");
+  QTest::keyClick(window->edit1, Qt::Key_Return);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(clockStore.values[kClockValueName], " 800");
   expectSettingsWindowRestored();
   settings->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-  EXPECT_EQ(settings->Label48->text(), "2400 MHz");
-  EXPECT_EQ(app->clock().CpuMhz, 2400);
+  EXPECT_EQ(settings->label48->text(), "2400 MHz");
+  EXPECT_EQ(app->clock().cpuMhz, 2400);
 }
 
 // The per-user store itself, in the test's own settings location.
@@ -465,7 +465,7 @@ TEST(MeasureCpuClock, GivesAClockInRangeAndRestoresTheThreadsPriority) {
   const int niceBefore = getpriority(PRIO_PROCESS, 0);
   ASSERT_EQ(errno, 0);
 
-  const std::int32_t mhz = platform::MeasureCpuClock();
+  const std::int32_t mhz = platform::measureCpuClock();
   EXPECT_GE(mhz, 0);
   EXPECT_LE(mhz, 8589);
 

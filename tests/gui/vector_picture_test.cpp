@@ -60,7 +60,7 @@ TEST_F(VectorPicture, ThePlotAndItsNumbersAsADrawing) {
 
   // Cleared: the bare background.
   QTest::mouseClick(button("Button3"), Qt::LeftButton);
-  ASSERT_EQ(st().table.FunctionCount, 0);
+  ASSERT_EQ(st().table.functionCount, 0);
   saveAs("ures.svg");
   EXPECT_EQ(count(read("ures.svg"), "polyline"), 0);
   EXPECT_EQ(count(read("ures.svg"), "rect"), 1);
@@ -69,8 +69,8 @@ TEST_F(VectorPicture, ThePlotAndItsNumbersAsADrawing) {
 // The helper lines of a marked point: two pieces of two points each, in the
 // helper lines' colour, and the point's coordinates as a text, over the plot.
 TEST_F(VectorPicture, AMarkedPointIsWrittenOverThePlot) {
-  st().settings.AuxLinesOn = true;
-  st().settings.ColorAuxLines = 0x0000FF;  // red
+  st().settings.auxLinesOn = true;
+  st().settings.colorAuxLines = 0x0000FF;  // red
   plot("1", "0");
   QTest::mouseMove(picture(), QPoint(245, 120));
   QTest::mouseClick(picture(), Qt::LeftButton, {}, QPoint(245, 120));

@@ -52,20 +52,20 @@ QSet<QString> anchorNames(const QTextDocument& doc) {
 class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    viewer_.setDirectory(dir_.path());
+    ASSERT_TRUE(dir.isValid());
+    viewer.setDirectory(dir.path());
   }
   void install(const QString& name) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(GRAFOLIN_HELP_SOURCE), dir_.filePath(name)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GRAFOLIN_HELP_SOURCE), dir.filePath(name)));
   }
   // The text of the paragraph at the top of the viewer's text area.
   QString topLine() const {
-    return viewer_.browser()->cursorForPosition(QPoint(8, 2)).block().text().trimmed();
+    return viewer.browser()->cursorForPosition(QPoint(8, 2)).block().text().trimmed();
   }
-  int scroll() const { return viewer_.browser()->verticalScrollBar()->value(); }
+  int scroll() const { return viewer.browser()->verticalScrollBar()->value(); }
 
-  QTemporaryDir dir_{QDir::currentPath() + QStringLiteral("/help-XXXXXX")};
-  HelpViewer viewer_;
+  QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/help-XXXXXX")};
+  HelpViewer viewer;
 };
 
 TEST(HelpAnchor, EncodesEveryByteButAsciiLettersAndDigits) {
@@ -186,11 +186,11 @@ class HelpTopicTest : public HelpViewerTest, public ::testing::WithParamInterfac
 
 TEST_P(HelpTopicTest, OpensAtTheTopicsHeading) {
   install(QStringLiteral("help.hlp"));
-  viewer_.openTopic(GetParam());
-  ASSERT_NE(viewer_.window(), nullptr);
-  EXPECT_TRUE(viewer_.window()->isVisible());
-  EXPECT_EQ(viewer_.message(), QString());
-  EXPECT_TRUE(graf::documentHasAnchor(*viewer_.browser()->document(), graf::helpAnchor(GetParam())));
+  viewer.openTopic(GetParam());
+  ASSERT_NE(viewer.window(), nullptr);
+  EXPECT_TRUE(viewer.window()->isVisible());
+  EXPECT_EQ(viewer.message(), QString());
+  EXPECT_TRUE(graf::documentHasAnchor(*viewer.browser()->document(), graf::helpAnchor(GetParam())));
   // The topic's heading, which carries its identifier, heads the view.
   EXPECT_EQ(topLine(), GetParam());
   if (GetParam() != QStringLiteral("Üdvözlés")) {
@@ -202,84 +202,84 @@ INSTANTIATE_TEST_SUITE_P(EveryTopic, HelpTopicTest, ::testing::ValuesIn(kTopics)
 
 TEST_F(HelpViewerTest, UpperCaseFileNameIsFound) {
   install(QStringLiteral("HELP.HLP"));
-  viewer_.openTopic(QStringLiteral("Függvényablak"));
-  EXPECT_EQ(viewer_.message(), QString());
+  viewer.openTopic(QStringLiteral("Függvényablak"));
+  EXPECT_EQ(viewer.message(), QString());
   EXPECT_EQ(topLine(), QStringLiteral("Függvényablak"));
 }
 
 TEST_F(HelpViewerTest, MissingFileIsReportedInTheViewer) {
-  viewer_.openTopic(QStringLiteral("Üdvözlés"));
-  ASSERT_NE(viewer_.window(), nullptr);
-  EXPECT_TRUE(viewer_.window()->isVisible());
-  EXPECT_TRUE(viewer_.message().startsWith(QStringLiteral("A súgófájl (help.hlp) nem található.")))
-      << viewer_.message().toStdString();
-  EXPECT_TRUE(viewer_.message().contains(QDir::toNativeSeparators(dir_.path())));
-  EXPECT_TRUE(viewer_.browser()->toPlainText().isEmpty());
+  viewer.openTopic(QStringLiteral("Üdvözlés"));
+  ASSERT_NE(viewer.window(), nullptr);
+  EXPECT_TRUE(viewer.window()->isVisible());
+  EXPECT_TRUE(viewer.message().startsWith(QStringLiteral("A súgófájl (help.hlp) nem található.")))
+      << viewer.message().toStdString();
+  EXPECT_TRUE(viewer.message().contains(QDir::toNativeSeparators(dir.path())));
+  EXPECT_TRUE(viewer.browser()->toPlainText().isEmpty());
 }
 
 TEST_F(HelpViewerTest, MissingFolderIsReportedInTheViewer) {
-  viewer_.setDirectory(dir_.filePath(QStringLiteral("nincs")));
-  viewer_.openTopic(QStringLiteral("Üdvözlés"));
-  EXPECT_TRUE(viewer_.message().startsWith(QStringLiteral("A súgófájl (help.hlp) nem található.")));
+  viewer.setDirectory(dir.filePath(QStringLiteral("nincs")));
+  viewer.openTopic(QStringLiteral("Üdvözlés"));
+  EXPECT_TRUE(viewer.message().startsWith(QStringLiteral("A súgófájl (help.hlp) nem található.")));
 }
 
 TEST_F(HelpViewerTest, MissingFileNamesEveryFolderSearched) {
-  viewer_.setDirectory(QString());
+  viewer.setDirectory(QString());
   const QStringList folders = graf::helpFoldersOfProgram(QCoreApplication::applicationDirPath());
   ASSERT_EQ(folders.size(), 2);
   for (const QString& folder : folders) {
     if (!graf::findHelpFile(folder).isEmpty()) GTEST_SKIP() << "a help file lies in " << folder.toStdString();
   }
-  viewer_.openTopic(QStringLiteral("Üdvözlés"));
-  EXPECT_TRUE(viewer_.message().contains(QStringLiteral("Keresett mappák: ")));
+  viewer.openTopic(QStringLiteral("Üdvözlés"));
+  EXPECT_TRUE(viewer.message().contains(QStringLiteral("Keresett mappák: ")));
   for (const QString& folder : folders) {
-    EXPECT_TRUE(viewer_.message().contains(QDir::toNativeSeparators(folder))) << viewer_.message().toStdString();
+    EXPECT_TRUE(viewer.message().contains(QDir::toNativeSeparators(folder))) << viewer.message().toStdString();
   }
 }
 
 TEST_F(HelpViewerTest, UnreadableFileIsReportedInTheViewer) {
   // A link that leads nowhere carries the name but cannot be opened.
-  ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("sehol")), dir_.filePath(QStringLiteral("help.hlp"))));
-  viewer_.openTopic(QStringLiteral("Üdvözlés"));
-  EXPECT_TRUE(viewer_.message().startsWith(QStringLiteral("A súgófájl (")));
-  EXPECT_TRUE(viewer_.message().endsWith(QStringLiteral(") nem olvasható: a fájl nem létezik.")))
-      << viewer_.message().toStdString();
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("sehol")), dir.filePath(QStringLiteral("help.hlp"))));
+  viewer.openTopic(QStringLiteral("Üdvözlés"));
+  EXPECT_TRUE(viewer.message().startsWith(QStringLiteral("A súgófájl (")));
+  EXPECT_TRUE(viewer.message().endsWith(QStringLiteral(") nem olvasható: a fájl nem létezik.")))
+      << viewer.message().toStdString();
 }
 
 // A pipe by the help file's name is never waited on: with no writer, opening
 // it for reading would block the program.
 TEST_F(HelpViewerTest, APipeInPlaceOfTheHelpFileIsReportedWithoutWaiting) {
-  ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("help.hlp"))).constData(), 0600), 0);
-  viewer_.openTopic(QStringLiteral("Üdvözlés"));
-  EXPECT_TRUE(viewer_.message().endsWith(QStringLiteral(") nem olvasható: nem közönséges fájl (például cső vagy eszköz).")))
-      << viewer_.message().toStdString();
-  EXPECT_TRUE(viewer_.browser()->toPlainText().isEmpty());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("help.hlp"))).constData(), 0600), 0);
+  viewer.openTopic(QStringLiteral("Üdvözlés"));
+  EXPECT_TRUE(viewer.message().endsWith(QStringLiteral(") nem olvasható: nem közönséges fájl (például cső vagy eszköz).")))
+      << viewer.message().toStdString();
+  EXPECT_TRUE(viewer.browser()->toPlainText().isEmpty());
 }
 
 TEST_F(HelpViewerTest, MissingTopicIsReportedAndTheFileShownFromItsStart) {
   install(QStringLiteral("help.hlp"));
-  viewer_.openTopic(QStringLiteral("Program beállítása"));
+  viewer.openTopic(QStringLiteral("Program beállítása"));
   ASSERT_GT(scroll(), 0);
-  viewer_.openTopic(QStringLiteral("Nincs ilyen"));
-  EXPECT_EQ(viewer_.message(), QStringLiteral("A(z) „Nincs ilyen” témakör nem található a súgóban."));
+  viewer.openTopic(QStringLiteral("Nincs ilyen"));
+  EXPECT_EQ(viewer.message(), QStringLiteral("A(z) „Nincs ilyen” témakör nem található a súgóban."));
   EXPECT_EQ(scroll(), 0);
   EXPECT_EQ(topLine(), QStringLiteral("Üdvözlés"));
 }
 
 TEST_F(HelpViewerTest, OneWindowServesEveryJumpAndForgetsOldProblems) {
   install(QStringLiteral("help.hlp"));
-  viewer_.openTopic(QStringLiteral("Nincs ilyen"));
-  QWidget* first = viewer_.window();
-  ASSERT_FALSE(viewer_.message().isEmpty());
+  viewer.openTopic(QStringLiteral("Nincs ilyen"));
+  QWidget* first = viewer.window();
+  ASSERT_FALSE(viewer.message().isEmpty());
 
-  viewer_.openTopic(QStringLiteral("Függvény töltése és mentése"));
-  EXPECT_EQ(viewer_.window(), first);
-  EXPECT_EQ(viewer_.message(), QString());
+  viewer.openTopic(QStringLiteral("Függvény töltése és mentése"));
+  EXPECT_EQ(viewer.window(), first);
+  EXPECT_EQ(viewer.message(), QString());
   EXPECT_EQ(topLine(), QStringLiteral("Függvény töltése és mentése"));
 
   first->close();  // the user closes the viewer; the next jump brings it back
-  viewer_.openTopic(QStringLiteral("Üdvözlés"));
-  EXPECT_EQ(viewer_.window(), first);
+  viewer.openTopic(QStringLiteral("Üdvözlés"));
+  EXPECT_EQ(viewer.window(), first);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(topLine(), QStringLiteral("Üdvözlés"));
 
@@ -291,11 +291,11 @@ TEST_F(HelpViewerTest, OneWindowServesEveryJumpAndForgetsOldProblems) {
 
 TEST_F(HelpViewerTest, FollowingALinkGoesToItsTopic) {
   install(QStringLiteral("help.hlp"));
-  viewer_.openTopic(QStringLiteral("Üdvözlés"));
+  viewer.openTopic(QStringLiteral("Üdvözlés"));
   // What a click on an entry of the contents does.
-  viewer_.browser()->setSource(QUrl(QLatin1Char('#') + graf::helpAnchor(QStringLiteral("Függvényablak"))));
+  viewer.browser()->setSource(QUrl(QLatin1Char('#') + graf::helpAnchor(QStringLiteral("Függvényablak"))));
   EXPECT_EQ(topLine(), QStringLiteral("Függvényablak"));
-  EXPECT_EQ(viewer_.message(), QString());
+  EXPECT_EQ(viewer.message(), QString());
 }
 
 TEST_F(HelpViewerTest, ReturnsAtOnceAndLeavesTheCallerAlone) {
@@ -310,7 +310,7 @@ TEST_F(HelpViewerTest, ReturnsAtOnceAndLeavesTheCallerAlone) {
 
   bool loopRan = false;
   QTimer::singleShot(0, [&loopRan] { loopRan = true; });
-  viewer_.openTopic(QStringLiteral("Függvény törlése"));
+  viewer.openTopic(QStringLiteral("Függvény törlése"));
   EXPECT_FALSE(loopRan) << "the call ran the event loop";
 
   EXPECT_FALSE(caller.isEnabled());
@@ -318,7 +318,7 @@ TEST_F(HelpViewerTest, ReturnsAtOnceAndLeavesTheCallerAlone) {
   EXPECT_EQ(caller.geometry(), geometry);
   EXPECT_EQ(caller.windowTitle(), QStringLiteral("Hívó"));
 
-  QWidget* w = viewer_.window();
+  QWidget* w = viewer.window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isWindow());
   EXPECT_EQ(w->parentWidget(), nullptr);

@@ -26,10 +26,10 @@ TEST_F(ScaleFactorTwo, EveryPicturePixelIsATwoByTwoBlockOfItsOwnColour) {
   plot("0.3", "1", "-4");
   QTest::mouseClick(button("Button11"), Qt::LeftButton);  // the axis numbers' text too
   const QImage shown = picture()->grab().toImage();
-  ASSERT_EQ(shown.size(), QSize(2 * Raster::Width, 2 * Raster::Height));
+  ASSERT_EQ(shown.size(), QSize(2 * Raster::kWidth, 2 * Raster::kHeight));
   int differences = 0;
-  for (int y = 0; y < Raster::Height; ++y)
-    for (int x = 0; x < Raster::Width; ++x)
+  for (int y = 0; y < Raster::kHeight; ++y)
+    for (int x = 0; x < Raster::kWidth; ++x)
       for (int d = 0; d < 4; ++d) differences += shown.pixel(2 * x + d % 2, 2 * y + d / 2) != rasterPixel(x, y);
   EXPECT_EQ(differences, 0);
 }

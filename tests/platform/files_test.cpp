@@ -22,11 +22,11 @@ class Files : public ::testing::Test {
  protected:
   void SetUp() override {
     // Each test in a folder of its own inside the process's temporary folder.
-    folder_ = QStringLiteral("files-%1").arg(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ASSERT_TRUE(QDir().mkpath(folder_));
+    folder = QStringLiteral("files-%1").arg(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_TRUE(QDir().mkpath(folder));
   }
-  QString in(const char* name) const { return folder_ + "/" + QString::fromUtf8(name); }
-  std::string listing() const { return folderListing(folder_.toStdString()); }
+  QString in(const char* name) const { return folder + "/" + QString::fromUtf8(name); }
+  std::string listing() const { return folderListing(folder.toStdString()); }
 
   static QByteArray contents(const QString& path) {
     QFile f(path);
@@ -39,7 +39,7 @@ class Files : public ::testing::Test {
     ASSERT_EQ(f.write(data), data.size());
   }
 
-  QString folder_;
+  QString folder;
 };
 
 TEST_F(Files, AWriteThatRunsOutOfRoomKeepsTheOldFileAndNamesTheReason) {
@@ -125,7 +125,7 @@ TEST_F(Files, PipesSocketsAndFoldersAreRefusedWithoutWaiting) {
     EXPECT_FALSE(platform::writeWholeFile(in(c.name), QByteArray(1854, 'n'), &reason));
     EXPECT_EQ(reason, QString::fromUtf8(c.reason));
   }
-  const std::filesystem::path dir = folder_.toStdString();
+  const std::filesystem::path dir = folder.toStdString();
   EXPECT_TRUE(std::filesystem::is_fifo(dir / "cso.fv"));
   EXPECT_TRUE(std::filesystem::is_socket(dir / "foglalat.fv"));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "mappa.fv"));
@@ -158,17 +158,17 @@ TEST_F(Files, NamesOfEveryAllowedLengthAreSavedWithNothingLeftBeside) {
   for (const int length : {200, 240, 250, 255}) {
     SCOPED_TRACE(length);
     const QByteArray name = QByteArray(length - 3, 'n') + ".fv";
-    const QByteArray path = QFile::encodeName(folder_) + "/" + name;
+    const QByteArray path = QFile::encodeName(folder) + "/" + name;
     QString reason;
     EXPECT_TRUE(platform::writeWholeFileNative(path, "elso", &reason)) << reason.toStdString();
     EXPECT_TRUE(platform::writeWholeFileNative(path, "masodik", &reason)) << reason.toStdString();
     EXPECT_EQ(contents(QFile::decodeName(path)), "masodik");
-    const QByteArray created = QFile::encodeName(folder_) + "/" + QByteArray(length - 3, 'u') + ".fv";
+    const QByteArray created = QFile::encodeName(folder) + "/" + QByteArray(length - 3, 'u') + ".fv";
     EXPECT_EQ(platform::createWholeFileNative(created, "uj", &reason), platform::NewFile::Created)
         << reason.toStdString();
     EXPECT_EQ(listing(), name.toStdString() + " " + QByteArray(length - 3, 'u').toStdString() + ".fv");
-    QDir(folder_).removeRecursively();
-    QDir().mkpath(folder_);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(Files, NamesOfEveryAllowedLengthAreSavedWithNothingLeftBeside) {
 // commit, a full disk keeps the old one byte for byte with the reason, and a
 // batch dropped before its commit leaves every old file and nothing else.
 TEST_F(Files, ABatchReplacesEachFileWholeOrKeepsTheOld) {
-  const QByteArray base = QFile::encodeName(folder_) + "/";
+  const QByteArray base = QFile::encodeName(folder) + "/";
   for (const char* name : {"a.png", "b.png", "c.png"}) put(in(name), "regi");
   {
     platform::FileBatch dropped;

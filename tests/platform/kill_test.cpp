@@ -65,31 +65,31 @@ void killWhileWriting(int kills, Write write, Check check) {
 class KilledWrites : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = "kill-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_)));
+    folder = "kill-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
   }
-  std::string folder_;
+  std::string folder;
 };
 
 TEST_F(KilledWrites, SetSavesLeaveOldOrNewAndNoTemporaryFile) {
   const std::vector<std::uint8_t> older(1854, 'o'), newer(1854, 'n');
   platform::SetFileSystem files;
   std::string reason;
-  ASSERT_TRUE(files.replace(folder_ + "/halmaz.fv", older, reason)) << reason;
+  ASSERT_TRUE(files.replace(folder + "/halmaz.fv", older, reason)) << reason;
   killWhileWriting(
       100,
       [&](unsigned round) {
         std::string why;
-        files.replace(folder_ + "/halmaz.fv", round % 2 ? older : newer, why);
-        files.create(folder_ + "/uj" + std::to_string(round % 4) + ".fv", newer, why);
+        files.replace(folder + "/halmaz.fv", round % 2 ? older : newer, why);
+        files.create(folder + "/uj" + std::to_string(round % 4) + ".fv", newer, why);
       },
       [&](int) {
-        const std::string got = contents(folder_ + "/halmaz.fv");
+        const std::string got = contents(folder + "/halmaz.fv");
         EXPECT_TRUE(got == std::string(older.begin(), older.end()) || got == std::string(newer.begin(), newer.end()));
         // Every other name is a new set, complete from its first moment, or
         // a second name of a finished file (see leftoverIsWhole).
-        for (const QString& name : QDir(QString::fromStdString(folder_)).entryList(QDir::Files | QDir::Hidden)) {
-          const std::string path = folder_ + "/" + name.toStdString();
+        for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden)) {
+          const std::string path = folder + "/" + name.toStdString();
           if (name == QStringLiteral("halmaz.fv")) continue;
           if (name.startsWith('.')) {
             EXPECT_TRUE(leftoverIsWhole(path, {older, newer})) << name.toStdString();
@@ -103,7 +103,7 @@ TEST_F(KilledWrites, SetSavesLeaveOldOrNewAndNoTemporaryFile) {
 
 TEST_F(KilledWrites, SettingsWritesLeaveAWholeReadOnlyFileAndNoTemporaryFile) {
   const QString here = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder_)));
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
   SettingsRecord first{}, second{};
   first.fill('1');
   second.fill('2');
@@ -113,13 +113,13 @@ TEST_F(KilledWrites, SettingsWritesLeaveAWholeReadOnlyFileAndNoTemporaryFile) {
   killWhileWriting(
       100, [&](unsigned round) { store.write(round % 2 ? first : second, reason); },
       [&](int) {
-        const std::string got = contents(SettingsFileName);
+        const std::string got = contents(kSettingsFileName);
         EXPECT_TRUE(got == std::string(first.begin(), first.end()) || got == std::string(second.begin(), second.end()));
         struct stat st {};
-        ASSERT_EQ(::stat(SettingsFileName, &st), 0);
+        ASSERT_EQ(::stat(kSettingsFileName, &st), 0);
         EXPECT_EQ(st.st_mode & 0222, 0u) << "writable after a kill";
         for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden)) {
-          if (name == QString::fromLatin1(SettingsFileName)) continue;
+          if (name == QString::fromLatin1(kSettingsFileName)) continue;
           EXPECT_TRUE(
               leftoverIsWhole(name.toStdString(), {{first.begin(), first.end()}, {second.begin(), second.end()}}))
               << name.toStdString();

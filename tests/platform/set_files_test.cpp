@@ -21,10 +21,10 @@ namespace {
 class SetFilesWithForeignNames : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = "idegen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    ASSERT_EQ(::mkdir(folder_.c_str(), 0755), 0);
+    folder = "idegen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
   }
-  std::string in(const std::string& name) const { return folder_ + "/" + name; }
+  std::string in(const std::string& name) const { return folder + "/" + name; }
   static void put(const std::string& path, const std::string& data) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0) << path;
@@ -41,13 +41,13 @@ class SetFilesWithForeignNames : public ::testing::Test {
   // The folder's entries as the system has them (Qt cannot list such names).
   std::vector<std::string> entries() const {
     std::vector<std::string> out;
-    DIR* dir = ::opendir(folder_.c_str());
+    DIR* dir = ::opendir(folder.c_str());
     while (const dirent* e = dir ? ::readdir(dir) : nullptr)
       if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") out.emplace_back(e->d_name);
     if (dir) ::closedir(dir);
     return out;
   }
-  std::string folder_;
+  std::string folder;
   platform::SetFileSystem files;
 };
 
@@ -66,7 +66,7 @@ TEST_F(SetFilesWithForeignNames, AreReadAndReplacedUnderTheirOwnBytes) {
   EXPECT_EQ(contents(in(kRaw)), "uj");
   EXPECT_EQ(entries(), std::vector<std::string>{kRaw}) << "no second file appeared";
   EXPECT_EQ(files.displayPath(in(kShown)),
-            QDir::currentPath().toStdString() + "/" + folder_ + "/k\\xE9p \\xFF.fv");
+            QDir::currentPath().toStdString() + "/" + folder + "/k\\xE9p \\xFF.fv");
 }
 
 TEST_F(SetFilesWithForeignNames, TwoNamesThatReadAlikeAreRefusedWithTheReason) {

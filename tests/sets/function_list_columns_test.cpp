@@ -76,7 +76,7 @@ TEST_F(FunctionListColumns, TheWidestRowsFitWithoutAHorizontalScrollBar) {
   // its vertical scroll bar, and each row fits beside it.
   for (int n = 1; n <= 50; ++n) {
     const double value = n % 8 < 4 ? -100 : 100;
-    listWindow.appendFunctionRow(n, Kinds[static_cast<std::size_t>(n % 4)].kind, value, value, value);
+    listWindow.appendFunctionRow(n, kKinds[static_cast<std::size_t>(n % 4)].kind, value, value, value);
   }
   ASSERT_TRUE(QTest::qWaitFor([this] { return list()->verticalScrollBar()->isVisible(); }));
   EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());

@@ -71,7 +71,7 @@ TEST_F(FunctionListWindowTest, LayoutAndStartingTexts) {
 // the kind names.
 TEST_F(FunctionListWindowTest, EveryCharacterOfARowHasTheSameAdvance) {
   QString characters = QStringLiteral("0123456789.- ");
-  for (const KindInfo& info : Kinds) characters += QString::fromUtf8(info.listName);
+  for (const KindInfo& info : kKinds) characters += QString::fromUtf8(info.listName);
   const QFontMetrics metrics(list()->font());
   const int advance = metrics.horizontalAdvance(QLatin1Char('0'));
   ASSERT_GT(advance, 0);
@@ -99,7 +99,7 @@ TEST_F(FunctionListWindowTest, TheSumButtonDrawsExactlyTwoSelectedFunctions) {
   plot(Kind::Linear, "1", "0");
   plot(Kind::Quadratic, "1", "0", "0");
   plot(Kind::Linear, "-1", "2");
-  st.settings.SoundOn = true;
+  st.settings.soundOn = true;
   const auto pictureBefore = pixels();
   for (const std::vector<int>& selected : {std::vector<int>{}, {1}, {0, 1, 2}}) {
     selectRows(selected);
@@ -119,21 +119,21 @@ TEST_F(FunctionListWindowTest, TheSumButtonDrawsExactlyTwoSelectedFunctions) {
   EXPECT_TRUE(ui.dialogs.empty());
   EXPECT_EQ(listWindow.selectionLabel(), QStringLiteral("Kiválasztott függvények:  1  3 "));
   // x + (−x + 2) = 2: pixel row 152 across the whole picture.
-  for (int x = 0; x < Raster::Width; ++x) ASSERT_EQ(pic.pixel(x, 152), st.settings.ColorSum) << x;
-  EXPECT_EQ(pic.pixel(225, 140), st.settings.ColorLinear) << "the summed curves stay";
+  for (int x = 0; x < Raster::kWidth; ++x) ASSERT_EQ(pic.pixel(x, 152), st.settings.colorSum) << x;
+  EXPECT_EQ(pic.pixel(225, 140), st.settings.colorLinear) << "the summed curves stay";
 }
 
 TEST_F(FunctionListWindowTest, DoubleClickRedrawsAndTracesTheRowsFunction) {
   plot(Kind::Linear, "1", "0");
   plot(Kind::Linear, "0", "5");
   sumOfRows(cmd, {0, 1});
-  ASSERT_EQ(pic.pixel(246, 99), st.settings.ColorSum);
+  ASSERT_EQ(pic.pixel(246, 99), st.settings.colorSum);
   QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(1));
   QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(1));
   EXPECT_EQ(pic.pixel(300, 140), 0u) << "y = 5 traced in black";
   EXPECT_EQ(pic.pixel(246, 99), 0xFFFFFFu) << "the redraw removed the sum";
-  EXPECT_EQ(pic.pixel(265, 100), st.settings.ColorLinear) << "y = x keeps its colour";
-  EXPECT_EQ(st.table.FunctionCount, 2);
+  EXPECT_EQ(pic.pixel(265, 100), st.settings.colorLinear) << "y = x keeps its colour";
+  EXPECT_EQ(st.table.functionCount, 2);
 }
 
 TEST_F(FunctionListWindowTest, ReturnOrEnterOnTheCurrentRowTracesItAsADoubleClickDoes) {
@@ -141,20 +141,20 @@ TEST_F(FunctionListWindowTest, ReturnOrEnterOnTheCurrentRowTracesItAsADoubleClic
   plot(Kind::Linear, "0", "5");
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     sumOfRows(cmd, {0, 1});
-    ASSERT_EQ(pic.pixel(246, 99), st.settings.ColorSum);
+    ASSERT_EQ(pic.pixel(246, 99), st.settings.colorSum);
     // A single click only selects.
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(0));
-    EXPECT_EQ(pic.pixel(246, 99), st.settings.ColorSum) << "a click traced";
+    EXPECT_EQ(pic.pixel(246, 99), st.settings.colorSum) << "a click traced";
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Home);
     QTest::keyClick(list(), Qt::Key_Down);
     ASSERT_EQ(list()->currentRow(), 1);
-    EXPECT_EQ(pic.pixel(246, 99), st.settings.ColorSum) << "moving the current row traced";
+    EXPECT_EQ(pic.pixel(246, 99), st.settings.colorSum) << "moving the current row traced";
     QTest::keyClick(list(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_EQ(pic.pixel(300, 140), 0u) << "y = 5 traced in black, key " << key;
     EXPECT_EQ(pic.pixel(246, 99), 0xFFFFFFu) << "the redraw removed the sum";
-    EXPECT_EQ(pic.pixel(265, 100), st.settings.ColorLinear) << "y = x keeps its colour";
-    EXPECT_EQ(st.table.FunctionCount, 2);
+    EXPECT_EQ(pic.pixel(265, 100), st.settings.colorLinear) << "y = x keeps its colour";
+    EXPECT_EQ(st.table.functionCount, 2);
   }
 }
 

@@ -188,7 +188,7 @@ TEST_F(SaveLoadWindowTest, DamagedFilesAreRefusedAndChangeNothing) {
   const std::pair<const char*, QByteArray> files[] = {
       {"rovid.fv", good.left(1853)}, {"hosszu.fv", good + 'x'}, {"darab.fv", badCount}};
 
-  st.settings.SoundOn = true;
+  st.settings.soundOn = true;
   const auto tableBefore = table();
   const QStringList rowsBefore = rows();
   const auto pictureBefore = pixels();
@@ -249,7 +249,7 @@ TEST_F(SaveLoadWindowTest, AFailedSaveNamesTheFileAndKeepsEverything) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_TRUE(button("Button1")->isEnabled());
-    EXPECT_EQ(st.table.FunctionCount, 1);
+    EXPECT_EQ(st.table.functionCount, 1);
   }
   EXPECT_EQ(fileBytes("/proc/version"), procBefore);
   EXPECT_FALSE(QFileInfo::exists("nincs-mappa"));
@@ -322,7 +322,7 @@ TEST_F(SaveLoadWindowTest, AFullDiskKeepsTheSavedSetAndNamesTheReason) {
   EXPECT_EQ(fileBytes("regi.fv"), saved);
   EXPECT_EQ(folderListing("."), "regi.fv");
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(st.table.FunctionCount, 2);
+  EXPECT_EQ(st.table.functionCount, 2);
 }
 
 TEST_F(SaveLoadWindowTest, AutomaticNamesTakeTheFirstFreeNumber) {
@@ -352,7 +352,7 @@ TEST_F(SaveLoadWindowTest, FiftyFunctionsLoadWithOneMaximumMessage) {
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{information("Függvényábrázolási maximum elérve!")});
   EXPECT_EQ(table(), tableBefore);
   EXPECT_EQ(rows(), rowsBefore);
-  EXPECT_EQ(rows().value(49), QString::fromStdString(FunctionRow(50, Kind::Quadratic, 50, 1, 2)));
+  EXPECT_EQ(rows().value(49), QString::fromStdString(functionRow(50, Kind::Quadratic, 50, 1, 2)));
   EXPECT_EQ(window.loadStatus(), QStringLiteral("Betöltött függvények: 50"));
 }
 
@@ -365,7 +365,7 @@ TEST_F(SaveLoadWindowTest, DiscardingALoadEmptiesTheSetAndKeepsTheWindowOpen) {
   load("fuggvenyek1.fv");
   ASSERT_EQ(list()->count(), 2);
   button("Button5")->click();
-  EXPECT_EQ(st.table.FunctionCount, 0);
+  EXPECT_EQ(st.table.functionCount, 0);
   EXPECT_EQ(list()->count(), 0);
   EXPECT_EQ(ui.countPanel, "Függvények száma: 0");
   EXPECT_FALSE(button("Button1")->isEnabled());
@@ -385,7 +385,7 @@ TEST_F(SaveLoadWindowTest, ACancelledLoadOnlySetsTheSaveButton) {
   load(QString());
   EXPECT_TRUE(button("Button1")->isEnabled());
   EXPECT_EQ(pixels(), pictureBefore);
-  EXPECT_EQ(st.table.FunctionCount, 1);
+  EXPECT_EQ(st.table.functionCount, 1);
   EXPECT_TRUE(ui.dialogs.empty());
   EXPECT_TRUE(window.isVisible());
 }

@@ -107,9 +107,9 @@ class WindowsTest : public ::testing::Test {
   // The table as "kind:a:b:c", entries 1..table.FunctionCount.
   std::vector<std::string> table() const {
     std::vector<std::string> out;
-    for (int i = 1; i <= st.table.FunctionCount; ++i)
-      out.push_back(std::to_string(kindNumber(st.table.FunctionKind[i])) + ":" + std::to_string(st.table.CoefA[i]) + ":" +
-                    std::to_string(st.table.CoefB[i]) + ":" + std::to_string(st.table.CoefC[i]));
+    for (int i = 1; i <= st.table.functionCount; ++i)
+      out.push_back(std::to_string(kindNumber(st.table.functionKind[i])) + ":" + std::to_string(st.table.coefA[i]) + ":" +
+                    std::to_string(st.table.coefB[i]) + ":" + std::to_string(st.table.coefC[i]));
     return out;
   }
   // The texts of the list window's items.
@@ -119,7 +119,7 @@ class WindowsTest : public ::testing::Test {
     return out;
   }
   std::vector<Color> pixels() const {
-    return pic.exists() ? std::vector<Color>(pic.data(), pic.data() + Raster::Width * Raster::Height)
+    return pic.exists() ? std::vector<Color>(pic.data(), pic.data() + Raster::kWidth * Raster::kHeight)
                         : std::vector<Color>();
   }
   static QByteArray fileBytes(const QString& path) {

@@ -29,7 +29,7 @@ inline Dialog warning(std::string text) { return {MessageType::Warning, "Warning
 inline Dialog information(std::string text) { return {MessageType::Information, "Information", std::move(text)}; }
 inline Dialog error(std::string text) { return {MessageType::Error, "Error", std::move(text)}; }
 inline Dialog confirmation(std::string text) { return {MessageType::Confirmation, "Confirm", std::move(text)}; }
-inline void PrintTo(const Dialog& d, std::ostream* os) {
+inline void printTo(const Dialog& d, std::ostream* os) {
   if (!d.type) {
     *os << "beep";
     return;
@@ -90,26 +90,26 @@ class FakeUi : public MainWindowListener, public Notifier, public FunctionListPo
       fields[static_cast<std::size_t>(i)] = s.fields[static_cast<std::size_t>(i)];
       log.push_back("field " + std::to_string(i) + "=" + fields[static_cast<std::size_t>(i)]);
     }
-    if (parts & kShownKind) {
+    if (parts & KShownKind) {
       kind = s.kind;
       log.push_back("select " + std::to_string(kindNumber(kind)));
     }
-    if (parts & kShownCEnabled) cEnabled = s.cEnabled;
-    if (parts & kShownCaption) {
+    if (parts & KShownCEnabled) cEnabled = s.cEnabled;
+    if (parts & KShownCaption) {
       caption = s.caption;
       log.push_back("caption " + caption);
     }
-    if (parts & kShownCount) countPanel = s.countText;
-    if (parts & kShownDeleteLast) deleteLastEnabled = s.deleteLastEnabled;
-    if (parts & kShownReadout) {
+    if (parts & KShownCount) countPanel = s.countText;
+    if (parts & KShownDeleteLast) deleteLastEnabled = s.deleteLastEnabled;
+    if (parts & KShownReadout) {
       readoutX = s.readoutX;
       readoutY = s.readoutY;
     }
-    if (parts & kShownZoom) zoomLabel = s.zoomText;
-    if (parts & kShownCursor) cursor = s.cursor;
-    if (parts & kShownWheel) wheelVertical = s.wheelVertical;
-    if (parts & kShownRepeat) repeatInterval = s.repeatInterval;
-    if (parts & kShownPicture) ++pictureChanges;
+    if (parts & KShownZoom) zoomLabel = s.zoomText;
+    if (parts & KShownCursor) cursor = s.cursor;
+    if (parts & KShownWheel) wheelVertical = s.wheelVertical;
+    if (parts & KShownRepeat) repeatInterval = s.repeatInterval;
+    if (parts & KShownPicture) ++pictureChanges;
   }
 
   // Notifier
@@ -127,7 +127,7 @@ class FakeUi : public MainWindowListener, public Notifier, public FunctionListPo
 
   // FunctionListPort
   void appendFunctionRow(int n, Kind k, double a, double b, double c) override {
-    rows.push_back(FunctionRow(n, k, a, b, c));
+    rows.push_back(functionRow(n, k, a, b, c));
   }
   void removeRow(int i) override { rows.erase(rows.begin() + i); }
   void clearRows() override { rows.clear(); }
@@ -197,9 +197,9 @@ class CoreTest : public ::testing::Test {
   // The table as "kind:a:b:c" strings, entries 1..table.FunctionCount.
   std::vector<std::string> table() const {
     std::vector<std::string> out;
-    for (int i = 1; i <= st.table.FunctionCount; ++i)
-      out.push_back(std::to_string(kindNumber(st.table.FunctionKind[i])) + ":" + fmt(st.table.CoefA[i]) + ":" +
-                    fmt(st.table.CoefB[i]) + ":" + fmt(st.table.CoefC[i]));
+    for (int i = 1; i <= st.table.functionCount; ++i)
+      out.push_back(std::to_string(kindNumber(st.table.functionKind[i])) + ":" + fmt(st.table.coefA[i]) + ":" +
+                    fmt(st.table.coefB[i]) + ":" + fmt(st.table.coefC[i]));
     return out;
   }
   static std::string fmt(double v) {

@@ -24,11 +24,11 @@ inline std::vector<SampleFunction> fourKinds() {
 
 // Fifty different functions of the four kinds, within −100..100.
 inline std::vector<SampleFunction> fiftyFunctions() {
-  static const double values[] = {-3, -2.5, -1, -0.25, 0.5, 1, 1.75, 2, 4, 12.5};
+  static const double kValues[] = {-3, -2.5, -1, -0.25, 0.5, 1, 1.75, 2, 4, 12.5};
   std::vector<SampleFunction> fns;
   for (int i = 0; i < 50; ++i) {
-    const Kind kind = Kinds[static_cast<std::size_t>(i % 4)].kind;
-    fns.push_back({kind, values[i % 10], values[(i / 4 + i / 40) % 10], kind == Kind::Linear ? 0 : values[(i + i / 20) % 10]});
+    const Kind kind = kKinds[static_cast<std::size_t>(i % 4)].kind;
+    fns.push_back({kind, kValues[i % 10], kValues[(i / 4 + i / 40) % 10], kind == Kind::Linear ? 0 : kValues[(i + i / 20) % 10]});
   }
   return fns;
 }
@@ -36,11 +36,11 @@ inline std::vector<SampleFunction> fiftyFunctions() {
 inline std::vector<std::uint8_t> setRecord(const std::vector<SampleFunction>& fns) {
   PlotState st;
   for (const SampleFunction& f : fns) {
-    const int i = ++st.table.FunctionCount;
-    st.table.FunctionKind[i] = f.kind;
-    st.table.CoefA[i] = f.a;
-    st.table.CoefB[i] = f.b;
-    st.table.CoefC[i] = f.c;
+    const int i = ++st.table.functionCount;
+    st.table.functionKind[i] = f.kind;
+    st.table.coefA[i] = f.a;
+    st.table.coefB[i] = f.b;
+    st.table.coefC[i] = f.c;
   }
   return encodeFunctionSet(st.table, "minta");
 }

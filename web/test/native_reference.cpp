@@ -67,11 +67,11 @@ int main() {
       int k;
       double a, b, c;
       in >> k >> a >> b >> c;
-      const int i = ++pending.FunctionCount;
-      pending.FunctionKind[i] = *kindOfNumber(k);
-      pending.CoefA[i] = a;
-      pending.CoefB[i] = b;
-      pending.CoefC[i] = c;
+      const int i = ++pending.functionCount;
+      pending.functionKind[i] = *kindOfNumber(k);
+      pending.coefA[i] = a;
+      pending.coefB[i] = b;
+      pending.coefC[i] = c;
     } else if (op == "writeset") {
       std::string path;
       in >> path;
@@ -91,7 +91,7 @@ int main() {
     } else if (op == "aux") {
       int on;
       in >> on;
-      st.settings.AuxLinesOn = on != 0;
+      st.settings.auxLinesOn = on != 0;
     } else if (op == "kind") {
       int k;
       in >> k;
@@ -135,9 +135,9 @@ int main() {
       std::string path;
       in >> path;
       std::vector<std::uint8_t> rgba;
-      rgba.reserve(static_cast<std::size_t>(Raster::Width) * Raster::Height * 4);
-      for (int y = 0; y < Raster::Height; ++y)
-        for (int x = 0; x < Raster::Width; ++x) {
+      rgba.reserve(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight * 4);
+      for (int y = 0; y < Raster::kHeight; ++y)
+        for (int x = 0; x < Raster::kWidth; ++x) {
           const Color c = picture.exists() ? picture.pixel(x, y) : cmd.faceColor();
           rgba.insert(rgba.end(), {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16), 255});
         }
