@@ -5,8 +5,8 @@
 // limit) against a short one inside the picture.
 #include <benchmark/benchmark.h>
 
-#include <QColor>
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -32,8 +32,8 @@ using graf::Color;
 using graf::PlotState;
 using graf::Raster;
 using graf::bench::fullTable;
-using graf::bench::Table;
 using graf::bench::kTables;
+using graf::bench::Table;
 
 constexpr Color kFaceColor = 0xF0F0F0;
 
@@ -49,9 +49,7 @@ struct Segment {
 std::vector<Segment> segmentsOf(const PlotState& st) {
   std::vector<Segment> out;
   const int u = 4 * st.view.zoomFactor;
-  auto add = [&](double x0, double y0, double x1, double y1, Color c) {
-    out.push_back({x0, y0, x1, y1, c});
-  };
+  auto add = [&](double x0, double y0, double x1, double y1, Color c) { out.push_back({x0, y0, x1, y1, c}); };
   int x = 45;
   do {
     x += u;
@@ -82,8 +80,8 @@ std::vector<Segment> segmentsOf(const PlotState& st) {
     double t = -80.0;
     do {
       const double tn = t + st.settings.sampleStep;
-      add(graf::pixelColumn(st, tn), graf::pixelRow(st, graf::evaluate(kind, a, b, c, tn)),
-          graf::pixelColumn(st, t), graf::pixelRow(st, graf::evaluate(kind, a, b, c, t)), color);
+      add(graf::pixelColumn(st, tn), graf::pixelRow(st, graf::evaluate(kind, a, b, c, tn)), graf::pixelColumn(st, t),
+          graf::pixelRow(st, graf::evaluate(kind, a, b, c, t)), color);
       t = tn;
     } while (t < 80.0);
   }
@@ -127,8 +125,10 @@ bool clipToBox(double& x0, double& y0, double& x1, double& y1, double lo, double
       continue;
     }
     const double r = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
+    if (p[k] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
   }
   if (t0 > t1) return false;
   const double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
@@ -163,8 +163,8 @@ std::vector<PenRun> penRuns(const std::vector<Segment>& segments) {
   return runs;
 }
 
-void paintWithQPainter(QImage& image, const std::vector<Segment>& segments,
-                       const std::vector<PenRun>& runs, QVector<QLine>& lines) {
+void paintWithQPainter(QImage& image, const std::vector<Segment>& segments, const std::vector<PenRun>& runs,
+                       QVector<QLine>& lines) {
   constexpr double kLo = -4096.0, kHi = 4096.0 + Raster::kWidth;
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -173,14 +173,12 @@ void paintWithQPainter(QImage& image, const std::vector<Segment>& segments,
     lines.clear();
     for (std::size_t i = run.begin; i < run.end; ++i) {
       Segment s = segments[i];
-      if ((s.x0 < 0 && s.x1 < 0) || (s.y0 < 0 && s.y1 < 0) ||
-          (s.x0 >= Raster::kWidth && s.x1 >= Raster::kWidth) ||
+      if ((s.x0 < 0 && s.x1 < 0) || (s.y0 < 0 && s.y1 < 0) || (s.x0 >= Raster::kWidth && s.x1 >= Raster::kWidth) ||
           (s.y0 >= Raster::kHeight && s.y1 >= Raster::kHeight))
         continue;
-      if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) || !std::isfinite(s.y1))
-        continue;
-      const bool small = s.x0 >= kLo && s.x0 <= kHi && s.x1 >= kLo && s.x1 <= kHi && s.y0 >= kLo &&
-                         s.y0 <= kHi && s.y1 >= kLo && s.y1 <= kHi;
+      if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) || !std::isfinite(s.y1)) continue;
+      const bool small = s.x0 >= kLo && s.x0 <= kHi && s.x1 >= kLo && s.x1 <= kHi && s.y0 >= kLo && s.y0 <= kHi &&
+                         s.y1 >= kLo && s.y1 <= kHi;
       if (!small && !clipToBox(s.x0, s.y0, s.x1, s.y1, kLo, kHi)) continue;
       lines.append(QLine(static_cast<int>(std::lround(s.x0)), static_cast<int>(std::lround(s.y0)),
                          static_cast<int>(std::lround(s.x1)), static_cast<int>(std::lround(s.y1))));
@@ -275,8 +273,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double ta = secondsOf(a), tb = secondsOf(b);
     if (!(ta > 0) || !(tb > 0)) return;
     const double ratio = ta / tb;
-    std::printf("%-44s %6.3f  (target at most %.2f: %s)\n", what, ratio, target,
-                ratio <= target ? "met" : "NOT met");
+    std::printf("%-44s %6.3f  (target at most %.2f: %s)\n", what, ratio, target, ratio <= target ? "met" : "NOT met");
   }
 
  private:
@@ -297,8 +294,7 @@ int main(int argc, char** argv) {
     for (int zoom : kZooms) {
       const std::string tail = std::string("/") + t.name + "/" + std::to_string(zoom);
       const PlotState st = t.make(zoom);
-      benchmark::RegisterBenchmark(("BM_FullRedraw" + tail).c_str(), fullRedraw, st)
-          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("BM_FullRedraw" + tail).c_str(), fullRedraw, st)->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(("BM_QPainterSameSegments" + tail).c_str(), qpainterSameSegments, st)
           ->Unit(benchmark::kMicrosecond);
     }
@@ -318,8 +314,10 @@ int main(int argc, char** argv) {
       const std::string what = std::string("full redraw ") + t.name + " " + std::to_string(zoom) + "x, ours / QPainter";
       reporter.printRatio(what.c_str(), "BM_FullRedraw" + tail, "BM_QPainterSameSegments" + tail, 0.25);
     }
-  reporter.printRatio("drawing only 8x, ours / QPainter", "BM_OurSameSegments/8", "BM_QPainterSameSegments/mixed/8", 1.0);
-  reporter.printRatio("drawing only 1x, ours / QPainter", "BM_OurSameSegments/1", "BM_QPainterSameSegments/mixed/1", 1.0);
+  reporter.printRatio("drawing only 8x, ours / QPainter", "BM_OurSameSegments/8", "BM_QPainterSameSegments/mixed/8",
+                      1.0);
+  reporter.printRatio("drawing only 1x, ours / QPainter", "BM_OurSameSegments/1", "BM_QPainterSameSegments/mixed/1",
+                      1.0);
   reporter.printRatio("far segment / short segment", "BM_FarSegment", "BM_ShortSegment", 2.0);
   for (const Table& t : kTables) {
     const std::string what = std::string("F5 in the window ") + t.name + " / full redraw 1x";

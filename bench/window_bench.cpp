@@ -19,12 +19,12 @@
 #include "app/ui/application.h"
 #include "bench/bench_program.h"
 #include "bench/bench_tables.h"
+#include "common/ui/ui_support.h"
 #include "functionsets/ui/load_progress_window.h"
 #include "functionsets/ui/save_load_window.h"
 #include "main/ui/main_window.h"
 #include "picture/ui/picture_widget.h"
 #include "platform/files.h"
-#include "common/ui/ui_support.h"
 #include "startup/clock.h"
 #include "startup/ui/splash_window.h"
 #include "tests/support/fake_startup.h"
@@ -156,9 +156,9 @@ void BM_LoadSet(benchmark::State& state) {
   const QString path = QStringLiteral("halmaz%1.fv").arg(count);
   const std::vector<std::uint8_t> record = testing::setRecord(fns);
   QString reason;
-  if (!platform::writeWholeFile(path, QByteArray(reinterpret_cast<const char*>(record.data()),
-                                                 static_cast<qsizetype>(record.size())),
-                                &reason)) {
+  if (!platform::writeWholeFile(
+          path, QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())),
+          &reason)) {
     state.SkipWithError("the set file cannot be written");
     return;
   }

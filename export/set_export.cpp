@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "functionsets/load_save.h"
 #include "export/no_windows.h"
+#include "functionsets/load_save.h"
 #include "picture/shown_drawing.h"
 #include "plot/commands.h"
 #include "settings/settings_file.h"
@@ -109,8 +109,7 @@ void chooseStepFromStoredClock(Settings& settings, const ClockStore& store) {
     settings.sampleStep = 0.1;
 }
 
-PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& clock,
-                            std::vector<std::string>& notes) {
+PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& clock, std::vector<std::string>& notes) {
   PlotState st;
   SettingsState own;
   NoSettingsWindows windows;
@@ -127,8 +126,7 @@ std::string viewProblem(const ExportView& view) {
     return "vízszintesen legfeljebb " + std::to_string(kMaxPanRight) + " lépés tolható el (-" +
            std::to_string(kMaxPanRight) + "…" + std::to_string(kMaxPanRight) + "), nem " + std::to_string(view.right);
   if (view.up < -kMaxPanUp || view.up > kMaxPanUp)
-    return "függőlegesen legfeljebb " + std::to_string(kMaxPanUp) + " lépés tolható el, nem " +
-           std::to_string(view.up);
+    return "függőlegesen legfeljebb " + std::to_string(kMaxPanUp) + " lépés tolható el, nem " + std::to_string(view.up);
   if (view.scale < 1 || view.scale > kMaxScale)
     return "a méretezés 1 és " + std::to_string(kMaxScale) + " közötti egész lehet, nem " + std::to_string(view.scale);
   return {};

@@ -39,8 +39,7 @@ void chooseStepFromStoredClock(Settings& settings, const ClockStore& store);
 // reads it, then the step chosen by chooseStepFromStoredClock. What the
 // start-up would report about the settings file (a damaged or unreadable
 // file; its defaults apply all the same) is added to `notes`.
-PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& clock,
-                            std::vector<std::string>& notes);
+PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& clock, std::vector<std::string>& notes);
 
 // The view of an exported picture: the picture the window shows after the
 // load when the zoom button is pressed until `zoom` shows and the pan buttons

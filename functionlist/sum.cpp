@@ -12,8 +12,8 @@ void sumOfRows(Commands& cmd, const std::vector<int>& selectedRows) {
   std::vector<int> rows = selectedRows;
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  const bool inTable = std::all_of(rows.begin(), rows.end(),
-                                   [&](int r) { return r >= 0 && r < st.table.functionCount; });
+  const bool inTable =
+      std::all_of(rows.begin(), rows.end(), [&](int r) { return r >= 0 && r < st.table.functionCount; });
   if (rows.size() != 2 || !inTable) {
     cmd.alert(MessageType::Information, "Sajnos csak 2 függvény összegét tudom kiszámolni!");
     return;

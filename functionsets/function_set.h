@@ -48,8 +48,7 @@ std::string decodeWindows1250(std::string_view bytes);
 // Returns true when nothing had to be replaced; otherwise, when unencodable is
 // given, it receives each replaced character once, in order of appearance
 // (invalid bytes as U+FFFD), so that the window can name them.
-bool encodeWindows1250(std::string_view utf8, std::string& out,
-                       std::string* unencodable = nullptr);
+bool encodeWindows1250(std::string_view utf8, std::string& out, std::string* unencodable = nullptr);
 
 // True when every character of the UTF-8 text has a Windows-1250 byte.
 bool representableInWindows1250(std::string_view utf8);

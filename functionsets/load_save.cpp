@@ -14,9 +14,9 @@ std::string automaticSetFileName(int k) { return "fuggvenyek" + std::to_string(k
 std::string unsavableMessage(const UnsavableCoefficient& c) {
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, c.value);
-  return "A(z) " + std::to_string(c.function) + ". függvény " + c.field + " együtthatója (" +
-         std::string(buf, r.ptr) + ") nem írható le pontosan a függvényfájl " +
-         std::to_string(kCoefficientCapacity) + " karakterén, ezért a függvények nem menthetők.";
+  return "A(z) " + std::to_string(c.function) + ". függvény " + c.field + " együtthatója (" + std::string(buf, r.ptr) +
+         ") nem írható le pontosan a függvényfájl " + std::to_string(kCoefficientCapacity) +
+         " karakterén, ezért a függvények nem menthetők.";
 }
 
 bool loadFunctionSet(Commands& cmd, LoadSession& session, SaveLoadPort& window,
@@ -78,9 +78,8 @@ void SaveLoad::save() {
     return;
   }
   if (!unencodable.empty())
-    cmd_.showMessage(MessageType::Information,
-                     "A megjegyzés e karaktereit a függvényfájl nem tudja tárolni: " + unencodable +
-                         "\nHelyettük „?” kerül a fájlba.");
+    cmd_.showMessage(MessageType::Information, "A megjegyzés e karaktereit a függvényfájl nem tudja tárolni: " +
+                                                   unencodable + "\nHelyettük „?” kerül a fájlba.");
 
   std::string reason;
   if (window_.automaticFileName()) {

@@ -41,15 +41,15 @@ class SetFilePort {
 class SaveLoadPort {
  public:
   virtual ~SaveLoadPort() = default;
-  virtual std::string comment() const = 0;            // Edit1
-  virtual bool automaticFileName() const = 0;         // "Automatikus fájlnév"
+  virtual std::string comment() const = 0;     // Edit1
+  virtual bool automaticFileName() const = 0;  // "Automatikus fájlnév"
   // The file dialogs; nothing when the user cancelled.
   virtual std::optional<std::string> askFileToSave() = 0;
   virtual std::optional<std::string> askFileToOpen() = 0;
-  virtual void setSaveLabel(const std::string& text) = 0;  // Label1
-  virtual void setSaveEnabled(bool enabled) = 0;           // "Ment"
+  virtual void setSaveLabel(const std::string& text) = 0;      // Label1
+  virtual void setSaveEnabled(bool enabled) = 0;               // "Ment"
   virtual void setLoadedComment(const std::string& text) = 0;  // Edit2
-  virtual void setAckAndDiscardEnabled() = 0;  // "Betöltés OK", "Töltés mégsem"
+  virtual void setAckAndDiscardEnabled() = 0;                  // "Betöltés OK", "Töltés mégsem"
   virtual void closeWindow() = 0;
 };
 
@@ -68,8 +68,7 @@ std::string unsavableMessage(const UnsavableCoefficient& coefficient);
 // the error box "A függvényeket tartalmazó fájl hibás!". Otherwise the old
 // set is cleared and the new one put into the table, the list and the
 // picture, with the progress window running. Returns whether it loaded.
-bool loadFunctionSet(Commands& cmd, LoadSession& session, SaveLoadPort& window,
-                     const std::vector<std::uint8_t>& bytes);
+bool loadFunctionSet(Commands& cmd, LoadSession& session, SaveLoadPort& window, const std::vector<std::uint8_t>& bytes);
 
 // The save and load sequences of the save/load window.
 class SaveLoad {

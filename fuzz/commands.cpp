@@ -29,12 +29,30 @@ namespace {
 using graf::fuzzing::require;
 
 // Texts a user types, besides arbitrary bytes.
-const char* const kTexts[] = {"", "0", "1", "-1", "2.5", "100", "-100", "100.01", "1e2", "0.125", "-0.005",
-                              "x", ".", "e3", " 7", "1e400", "99999999", "3.14159", "-0", "50"};
+const char* const kTexts[] = {"",       "0", "1", "-1", "2.5", "100",   "-100",     "100.01",  "1e2", "0.125",
+                              "-0.005", "x", ".", "e3", " 7",  "1e400", "99999999", "3.14159", "-0",  "50"};
 
 enum class Action : std::uint8_t {
-  Type, ChooseKind, Plot, ClearAll, ClearFunctions, DeleteLast, PanButton, Tick, Zoom, Wheel, Centre,
-  DirectionSwitch, MouseMove, Click, NumberAxes, Sum, Trace, Sound, AuxLines, SaveAndLoad,
+  Type,
+  ChooseKind,
+  Plot,
+  ClearAll,
+  ClearFunctions,
+  DeleteLast,
+  PanButton,
+  Tick,
+  Zoom,
+  Wheel,
+  Centre,
+  DirectionSwitch,
+  MouseMove,
+  Click,
+  NumberAxes,
+  Sum,
+  Trace,
+  Sound,
+  AuxLines,
+  SaveAndLoad,
   kMaxValue = SaveAndLoad
 };
 
@@ -149,8 +167,8 @@ struct Session {
       case Action::Zoom: cmd.zoomStep(); break;
       case Action::Wheel: {
         const std::uint8_t m = in.ConsumeIntegral<std::uint8_t>();
-        cmd.wheelTurn(m & 1, {.ctrl = (m & 2) != 0, .shift = (m & 4) != 0, .alt = (m & 8) != 0,
-                              .mouseButton = (m & 16) != 0});
+        cmd.wheelTurn(m & 1,
+                      {.ctrl = (m & 2) != 0, .shift = (m & 4) != 0, .alt = (m & 8) != 0, .mouseButton = (m & 16) != 0});
         break;
       }
       case Action::Centre: cmd.centre(); break;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "functionsets/load_save.h"
 #include "export/no_windows.h"
+#include "functionsets/load_save.h"
 #include "plot/commands.h"
 #include "tests/support/memory_set_files.h"
 

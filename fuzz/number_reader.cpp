@@ -44,10 +44,8 @@ State step(State s, char ch) {
       if (sign) return ExponentSign;
       [[fallthrough]];
     case ExponentSign:
-    case ExponentDigits:
-      return digit ? ExponentDigits : Reject;
-    case Reject:
-      return Reject;
+    case ExponentDigits: return digit ? ExponentDigits : Reject;
+    case Reject: return Reject;
   }
   return Reject;
 }

@@ -83,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a second save is refused");
   require(again.comment == set.comment, "the comment changed on the second save");
   for (int i = 1; i <= st.FunctionCount; ++i)
-    require(again.kind[i] == set.kind[i] && again.a[i] == set.a[i] && again.b[i] == set.b[i] &&
-                again.c[i] == set.c[i],
+    require(again.kind[i] == set.kind[i] && again.a[i] == set.a[i] && again.b[i] == set.b[i] && again.c[i] == set.c[i],
             "a second save and load changed a function");
   return 0;
 }

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const graf::Settings& s = st.settings;
   require(std::isfinite(s.SampleStep) && s.SampleStep >= 0.1 - 1e-12 && s.SampleStep <= 1.0 + 1e-12,
           "a step outside 0.1..1.0 was read");
-  for (graf::Color c : {s.ColorLinear, s.ColorQuadratic, s.ColorQuadratic2, s.ColorAbsolute, s.ColorGrid,
-                        s.ColorSum, s.ColorAuxLines})
+  for (graf::Color c :
+       {s.ColorLinear, s.ColorQuadratic, s.ColorQuadratic2, s.ColorAbsolute, s.ColorGrid, s.ColorSum, s.ColorAuxLines})
     require(c <= 0xFFFFFF, "a colour outside 0..0xFFFFFF was read");
   require(s.QuickViewMode <= 2, "a quick-view mode other than 0, 1, 2 was read");
 

@@ -26,8 +26,8 @@ std::string pictureDescription(const PlotState& st) {
   text += std::to_string(count) + " függvény: ";
   for (int n = 1; n <= count; ++n) {
     if (n > 1) text += "; ";
-    text += squeezeBlanks(functionRow(n, st.table.functionKind[n], st.table.coefA[n], st.table.coefB[n],
-                                      st.table.coefC[n]));
+    text += squeezeBlanks(
+        functionRow(n, st.table.functionKind[n], st.table.coefA[n], st.table.coefB[n], st.table.coefC[n]));
   }
   return text + ".";
 }

@@ -23,7 +23,8 @@ QString writeFailure(const QString& file) {
   QFileInfo dir(info.absolutePath());
   while (!dir.exists() && !dir.isRoot() && dir.absoluteFilePath() != dir.absolutePath())
     dir = QFileInfo(dir.absolutePath());
-  if (dir.exists() && !dir.isDir()) return QStringLiteral("„%1” nem mappa").arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
+  if (dir.exists() && !dir.isDir())
+    return QStringLiteral("„%1” nem mappa").arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
   if (dir.exists() && !dir.isWritable())
     return QStringLiteral("a(z) „%1” mappába nincs írási jog").arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
   return QStringLiteral("írási hiba (megtelt a lemez, vagy a hely nem írható)");
@@ -59,7 +60,7 @@ std::string SettingsClockStore::writeText(const std::string& name, const std::st
   else
     store.remove(key);
   const QString reason = store.status() == QSettings::FormatError ? QStringLiteral("a fájl nem beállításfájl")
-                                                                   : writeFailure(store.fileName());
+                                                                  : writeFailure(store.fileName());
   return QStringLiteral("„%1”: %2.").arg(QDir::toNativeSeparators(store.fileName()), reason).toStdString();
 }
 

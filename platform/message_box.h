@@ -27,9 +27,7 @@ class MessageBoxNotifier : public Notifier {
   void setBeeper(std::function<void()> beeper) { beeper_ = std::move(beeper); }
   // Replaces the boxes by a function that takes each message and answers at
   // once (a benchmark's user); an empty function restores the boxes.
-  void setAnswerer(std::function<void(MessageType, const std::string&)> answerer) {
-    answerer_ = std::move(answerer);
-  }
+  void setAnswerer(std::function<void(MessageType, const std::string&)> answerer) { answerer_ = std::move(answerer); }
 
   void beep() override;
   // Shows the box and waits for its OK.

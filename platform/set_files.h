@@ -22,8 +22,7 @@ std::string escapedFileName(const std::string& name);
 class SetFileSystem : public graf::SetFilePort {
  public:
   bool exists(const std::string& path) const override;
-  bool read(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes,
-            std::string& reason) override;
+  bool read(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes, std::string& reason) override;
   bool replace(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& reason) override;
   NewFile create(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& reason) override;
   std::string displayPath(const std::string& path) const override;

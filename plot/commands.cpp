@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "plot/commands.h"
 
-
 #include "plot/numtext.h"
 #include "plot/render.h"
 
@@ -66,9 +65,7 @@ void Commands::pictureChanged() {
   shownChanged(KShownPicture);
 }
 
-void Commands::fieldEdited(Field f, const std::string& text) {
-  shown_.fields[static_cast<std::size_t>(f)] = text;
-}
+void Commands::fieldEdited(Field f, const std::string& text) { shown_.fields[static_cast<std::size_t>(f)] = text; }
 
 void Commands::showMessage(MessageType type, const std::string& text) {
   releasePanButtons();

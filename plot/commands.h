@@ -42,8 +42,7 @@ struct Ports {
 
 class Commands {
  public:
-  Commands(PlotState& state, Raster& picture, Ports ports)
-      : st_(state), pic_(picture), ui_(ports) {}
+  Commands(PlotState& state, Raster& picture, Ports ports) : st_(state), pic_(picture), ui_(ports) {}
 
   // The commands are the only writer of the state; everyone else reads it.
   const PlotState& state() const { return st_; }
@@ -93,8 +92,8 @@ class Commands {
   void render();
 
   // --- Clearing ---
-  void clearAll();        // "Mindent töröl" (F8)
-  void clearFunctions();  // "Függvény(ek) törlése" (F6)
+  void clearAll();            // "Mindent töröl" (F8)
+  void clearFunctions();      // "Függvény(ek) törlése" (F6)
   void deleteLastFunction();  // "Utolsó fv törlése" (F7)
 
   // --- Navigation ---
@@ -178,7 +177,7 @@ class Commands {
   Color faceColor_ = 0xF0F0F0;
   // Written beside every drawing call on pic_, so that it holds what the
   // pixels show.
-  PictureDrawing drawing_;  // the background and the overlays
+  PictureDrawing drawing_;                  // the background and the overlays
   std::optional<PlotState> renderedState_;  // the plot run's, since the clear
   bool drawingHolds_ = true;
   int runDepth_ = 0;

@@ -85,8 +85,8 @@ void Commands::centre() {
 void Commands::showView(int zoom, int stepsRight, int stepsUp) {
   if (!st_.flags.plotShown) return;
   if (zoom != 1 && zoom != 2 && zoom != 4 && zoom != View::kMaxZoom) return;
-  const int panX = -View::kPanPixels * std::clamp(stepsRight, -View::kMaxPanX / View::kPanPixels,
-                                                 View::kMaxPanX / View::kPanPixels);
+  const int panX =
+      -View::kPanPixels * std::clamp(stepsRight, -View::kMaxPanX / View::kPanPixels, View::kMaxPanX / View::kPanPixels);
   // Far enough for any picture and still far from the 32-bit bound.
   constexpr int kMaxSteps = 1 << 24;
   const int panY = View::kPanPixels * std::clamp(stepsUp, -kMaxSteps, kMaxSteps);

@@ -105,8 +105,8 @@ bool parseNumber(std::string_view text, double& value) {
   }
   std::string canonical = "0." + digits + "e" + std::to_string(scale);
   double magnitude = 0;
-  auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude,
-                                std::chars_format::general);
+  auto result =
+      std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range)
     magnitude = scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   value = sign * magnitude;
@@ -146,8 +146,8 @@ std::string twoDecimals(double value) {
     hundredths = digits.substr(0, k < have ? k : have);
     if (k > have) hundredths.append(k - have, '0');
   }
-  const bool roundUp = keep >= 0 && static_cast<std::size_t>(keep) < digits.size() &&
-                       digits[static_cast<std::size_t>(keep)] >= '5';
+  const bool roundUp =
+      keep >= 0 && static_cast<std::size_t>(keep) < digits.size() && digits[static_cast<std::size_t>(keep)] >= '5';
   if (roundUp) {
     std::size_t pos = hundredths.size();
     while (pos > 0 && hundredths[pos - 1] == '9') hundredths[--pos] = '0';

@@ -24,9 +24,7 @@ struct ShownMessage {
   std::string text;
   bool operator==(const ShownMessage&) const = default;
 };
-inline ShownMessage shownMessage(MessageType type, const std::string& text) {
-  return {type, messageTitle(type), text};
-}
+inline ShownMessage shownMessage(MessageType type, const std::string& text) { return {type, messageTitle(type), text}; }
 
 // Message boxes with a single OK button, and the default beep.
 class Notifier {
@@ -47,11 +45,11 @@ using FieldTexts = std::array<std::string, 3>;
 // are told to the commands, so that it always matches the window.
 struct MainWindowShown {
   FieldTexts fields;
-  Kind kind = Kind::Linear;      // the selected kind option
-  bool cEnabled = false;         // the C field and its label
+  Kind kind = Kind::Linear;  // the selected kind option
+  bool cEnabled = false;     // the C field and its label
   std::string caption = "Grafolin 5.2";
   std::string countText = "Függvények száma: 0";  // status bar panel 2
-  bool deleteLastEnabled = false;  // "Utolsó fv törlése": the button and its action
+  bool deleteLastEnabled = false;                 // "Utolsó fv törlése": the button and its action
   std::string readoutX, readoutY;
   std::string zoomText = "1x";
   PictureCursor cursor = PictureCursor::Arrow;

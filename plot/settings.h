@@ -39,11 +39,11 @@ struct Settings {
   Color colorSum = kDefaultColorSum;
   Color colorAuxLines = kDefaultColorAuxLines;
 
-  bool soundOn = false;           // the beep before error and refusal messages
-  bool auxLinesOn = false;        // a click on the picture marks the point
-  bool functionWindowOn = false;  // the function list opens at start
-  bool optimizeOn = true;         // the processor clock chooses SampleStep
-  std::uint8_t quickViewMode = 0; // 0 "Soha", 1 "Módosításkor", 2 "Mindig"
+  bool soundOn = false;            // the beep before error and refusal messages
+  bool auxLinesOn = false;         // a click on the picture marks the point
+  bool functionWindowOn = false;   // the function list opens at start
+  bool optimizeOn = true;          // the processor clock chooses SampleStep
+  std::uint8_t quickViewMode = 0;  // 0 "Soha", 1 "Módosításkor", 2 "Mindig"
 };
 
 }  // namespace graf

@@ -8,8 +8,9 @@ std::string colorClashMessage(const PlotState& st) {
     Color color;
     const char* name;
   } colors[] = {
-      {st.settings.colorLinear, "elsőfokú"},     {st.settings.colorQuadratic, "másodfokú"},   {st.settings.colorQuadratic2, "másodfokú2"},
-      {st.settings.colorAbsolute, "abszolútértékes"}, {st.settings.colorAuxLines, "segédvonal"}, {st.settings.colorGrid, "négyzetháló"},
+      {st.settings.colorLinear, "elsőfokú"},       {st.settings.colorQuadratic, "másodfokú"},
+      {st.settings.colorQuadratic2, "másodfokú2"}, {st.settings.colorAbsolute, "abszolútértékes"},
+      {st.settings.colorAuxLines, "segédvonal"},   {st.settings.colorGrid, "négyzetháló"},
       {st.settings.colorSum, "összegfüggvény"},
   };
   std::string message;
@@ -19,7 +20,8 @@ std::string colorClashMessage(const PlotState& st) {
     message += c.name;
   }
   if (!message.empty()) message += " színe egyezik a háttér színével;";
-  if (st.settings.colorQuadratic == st.settings.colorQuadratic2) message += " másodfokú és másodfokú 2 színe megegyezik";
+  if (st.settings.colorQuadratic == st.settings.colorQuadratic2)
+    message += " másodfokú és másodfokú 2 színe megegyezik";
   return message;
 }
 

@@ -12,23 +12,21 @@ struct NamedColor {
 
 // The drop-down list of the family and grid pickers, in order.
 constexpr NamedColor kFamilyColors[] = {
-    {"Kék", 0xFF0000},   {"Piros", 0x0000FF},     {"Szürke", 0x808080}, {"Ezüst", 0xC0C0C0},
-    {"Zöld", 0x00FF00},  {"Sötétzöld", 0x008000}, {"Sárga", 0x00FFFF},
+    {"Kék", 0xFF0000},  {"Piros", 0x0000FF},     {"Szürke", 0x808080}, {"Ezüst", 0xC0C0C0},
+    {"Zöld", 0x00FF00}, {"Sötétzöld", 0x008000}, {"Sárga", 0x00FFFF},
 };
 constexpr NamedColor kTurquoise = {"Türkiz", 0xFFFF00};
 constexpr NamedColor kAuxColors[] = {{"Kék", 0xFF0000}, {"Fekete", 0x000000}, {"Sárga", 0x00FFFF}};
 
 std::vector<NamedColor> namesOf(ColorPicker picker) {
   switch (picker) {
-    case ColorPicker::FamilyOrGrid:
-      return {std::begin(kFamilyColors), std::end(kFamilyColors)};
+    case ColorPicker::FamilyOrGrid: return {std::begin(kFamilyColors), std::end(kFamilyColors)};
     case ColorPicker::Sum: {
       std::vector<NamedColor> names(std::begin(kFamilyColors), std::end(kFamilyColors));
       names.push_back(kTurquoise);
       return names;
     }
-    case ColorPicker::AuxLines:
-      return {std::begin(kAuxColors), std::end(kAuxColors)};
+    case ColorPicker::AuxLines: return {std::begin(kAuxColors), std::end(kAuxColors)};
   }
   return {};
 }

@@ -43,8 +43,7 @@ void SettingsEditor::activate() {
   window_.setSampleColor(Setting::Sum, st_.settings.colorSum);
   if (st_.settings.quickViewMode == 2) showQuickViewIfHidden();
   window_.focusSettingsWindow();
-  window_.setLabel(StateLabel::Precision,
-                   precisionLabel(fieldText(ss_.record, Setting::Step).value_or(""), false));
+  window_.setLabel(StateLabel::Precision, precisionLabel(fieldText(ss_.record, Setting::Step).value_or(""), false));
   if (st_.settings.optimizeOn) {
     window_.setPrecisionPickerEnabled(false);
     window_.setLabel(StateLabel::Precision, precisionLabel("", true));
@@ -155,8 +154,8 @@ void SettingsEditor::quickViewActivated() {
   ss_.mainWindowActivated = false;
   for (const PreviewRow& row : kPreviewRows) {
     if (!changed(row.setting)) continue;
-    if (auto c = chosenColor(ColorPicker::FamilyOrGrid, window_.pickerText(row.setting),
-                             window_.dialogColor(row.setting)))
+    if (auto c =
+            chosenColor(ColorPicker::FamilyOrGrid, window_.pickerText(row.setting), window_.dialogColor(row.setting)))
       ss_.quickView.*row.preview = *c;
   }
   drawPreview(preview_, ss_.quickView);

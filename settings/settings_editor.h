@@ -72,7 +72,7 @@ class SettingsEditor {
   void closed();
 
   // The matching-colours warning's buttons.
-  void ignoreClash();  // "Nem érdekel"
+  void ignoreClash();   // "Nem érdekel"
   void revisitClash();  // "Átállít", and its close button
 
   // The quick view became the active window: settles its colours and redraws.

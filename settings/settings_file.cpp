@@ -8,7 +8,8 @@ namespace graf {
 namespace {
 
 void paintSwatches(const PlotState& st, SettingsMainPort& main) {
-  main.setSwatchColors(st.settings.colorLinear, st.settings.colorQuadratic, st.settings.colorQuadratic2, st.settings.colorAbsolute);
+  main.setSwatchColors(st.settings.colorLinear, st.settings.colorQuadratic, st.settings.colorQuadratic2,
+                       st.settings.colorAbsolute);
 }
 
 void report(const PlotState& st, SettingsState& ss, SettingsPorts ports, MessageType type, const std::string& text) {
@@ -72,8 +73,8 @@ void mainWindowActivate(PlotState& st, SettingsState& ss, SettingsPorts ports) {
   std::string reason;
   if (!ports.file.write(ss.record, reason)) {
     ss.settingsWriteHeld = true;
-    ports.notifier.message(MessageType::Error, "A beállítások nem menthetők ide: " +
-                                                   quoted(ports.file.displayName()) + "\n" + reason);
+    ports.notifier.message(MessageType::Error,
+                           "A beállítások nem menthetők ide: " + quoted(ports.file.displayName()) + "\n" + reason);
     return;
   }
   ss.settingsFileFound = true;

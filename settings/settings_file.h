@@ -24,9 +24,9 @@ struct SettingsFileContent {
     Opened,   // it was read
   };
   Outcome outcome = Outcome::Missing;
-  std::uint64_t size = 0;                     // Opened: the file's size in bytes
-  std::optional<SettingsRecord> lastRecord;   // Opened: its last whole record, if any
-  std::string reason;                         // Refused: why, in Hungarian
+  std::uint64_t size = 0;                    // Opened: the file's size in bytes
+  std::optional<SettingsRecord> lastRecord;  // Opened: its last whole record, if any
+  std::string reason;                        // Refused: why, in Hungarian
 };
 
 class SettingsFilePort {

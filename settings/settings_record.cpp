@@ -79,8 +79,7 @@ std::vector<Setting> applyRecord(const SettingsRecord& record, PlotState& st) {
     if (!std::holds_alternative<double Settings::*>(row.member)) assignDefault(row, st.settings);
     replaced.push_back(row.setting);
   }
-  std::sort(replaced.begin(), replaced.end(),
-            [](Setting a, Setting b) { return rowOf(a).offset < rowOf(b).offset; });
+  std::sort(replaced.begin(), replaced.end(), [](Setting a, Setting b) { return rowOf(a).offset < rowOf(b).offset; });
   return replaced;
 }
 

@@ -48,7 +48,7 @@ std::optional<std::string> fieldText(const SettingsRecord& record, Setting field
 void setFieldText(SettingsRecord& record, Setting field, std::string_view text);
 
 // Text forms of the values.
-std::string stepText(double step);  // one decimal, cut to 3 characters
+std::string stepText(double step);   // one decimal, cut to 3 characters
 std::string colorText(Color color);  // signed decimal
 std::string switchText(bool on);     // "0" or "1"
 std::string modeText(int mode);      // "0", "1" or "2"
@@ -57,9 +57,9 @@ std::string modeText(int mode);      // "0", "1" or "2"
 // whole numbers are read by the program's one whole-number grammar
 // (parseWholeNumber).
 // Each gives none for a text that is not a sound value of its setting.
-std::optional<double> parseStep(std::string_view text);  // 0.1 .. 1.0
-std::optional<Color> parseColor(std::string_view text);  // 0 .. 0xFFFFFF
-std::optional<bool> parseSwitch(std::string_view text);  // 0 or 1
+std::optional<double> parseStep(std::string_view text);        // 0.1 .. 1.0
+std::optional<Color> parseColor(std::string_view text);        // 0 .. 0xFFFFFF
+std::optional<bool> parseSwitch(std::string_view text);        // 0 or 1
 std::optional<std::uint8_t> parseMode(std::string_view text);  // 0, 1 or 2
 
 // Fills the record from the settings in force.

@@ -21,9 +21,7 @@ bool clockOverrideAccepted(std::string_view text) {
   return mhz && *mhz >= 1 && *mhz <= 9999;
 }
 
-std::string clockOverrideRefusal(std::string_view text) {
-  return "Érvénytelen érték: " + std::string(text) + "!";
-}
+std::string clockOverrideRefusal(std::string_view text) { return "Érvénytelen érték: " + std::string(text) + "!"; }
 
 double sampleStepForClock(std::int32_t mhz) {
   if (mhz < 500) return 1.0;

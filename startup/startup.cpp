@@ -62,8 +62,8 @@ bool ClockCommands::store(const std::string& name, const std::string& text, cons
 bool ClockCommands::firstRunMeasure() {
   clock_.cpuMhz = meter_.measure();
   clock_.firstRunMhz = clock_.cpuMhz;
-  const std::string thisRun = "A program most a mért órajellel (" + clockLabel(clock_.cpuMhz) +
-                              ") indul, a következő indításkor újra mér.";
+  const std::string thisRun =
+      "A program most a mért órajellel (" + clockLabel(clock_.cpuMhz) + ") indul, a következő indításkor újra mér.";
   return store(kClockValueName, std::to_string(clock_.cpuMhz), thisRun) && store(kInfoValueName, kInfoText);
 }
 

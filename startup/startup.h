@@ -38,8 +38,7 @@ bool applyClockRule(Settings& settings, std::int32_t mhz);
 
 class Startup {
  public:
-  Startup(PlotState& st, ClockState& clock, ClockStore& store, SettingsReader& settings,
-          StartupWindowsPort& windows)
+  Startup(PlotState& st, ClockState& clock, ClockStore& store, SettingsReader& settings, StartupWindowsPort& windows)
       : st_(st), clock_(clock), store_(store), settings_(settings), windows_(windows) {}
 
   // The splash became active (it does at creation): the main window ignores

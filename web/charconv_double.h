@@ -174,9 +174,12 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
   const int n = grafolin_shim::shortestDigits(fabs(value), digits, exponent);
   const string sci = grafolin_shim::scientificText(negative, digits, n, exponent);
   const string fixed = grafolin_shim::fixedText(value, negative, digits, n, exponent);
-  if (format == chars_format::scientific) out = sci;
-  else if (format == chars_format::fixed) out = fixed;
-  else out = sci.size() < fixed.size() ? sci : fixed;
+  if (format == chars_format::scientific)
+    out = sci;
+  else if (format == chars_format::fixed)
+    out = fixed;
+  else
+    out = sci.size() < fixed.size() ? sci : fixed;
   return grafolin_shim::put(first, last, out.data(), out.size());
 }
 

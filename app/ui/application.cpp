@@ -10,32 +10,32 @@
 #include "platform/settings_store.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
-#include <QApplication>
 #include <QPalette>
 #include <QTimer>
+#include <QTranslator>
 #include <utility>
 
 #include "common/ui/accessibility.h"
 #include "common/ui/keyboard_rules.h"
+#include "common/ui/ui_support.h"
 #include "common/ui/window_lock.h"
 #include "functionlist/ui/function_list_window.h"
-#include "functionsets/ui/load_windows.h"
 #include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/load_windows.h"
 #include "functionsets/ui/save_load_window.h"
 #include "help/information_windows.h"
-#include "help/ui/notes_window.h"
 #include "help/ui/help_window.h"
+#include "help/ui/notes_window.h"
 #include "main/ui/main_window.h"
-#include "common/ui/ui_support.h"
-#include "settings/ui/settings_window.h"
 #include "settings/ui/matching_colours_window.h"
 #include "settings/ui/quick_view_window.h"
-#include "startup/ui/first_run_window.h"
+#include "settings/ui/settings_window.h"
 #include "startup/ui/clock_override_window.h"
+#include "startup/ui/first_run_window.h"
 #include "startup/ui/splash_window.h"
 
 namespace graf::ui {
@@ -116,8 +116,7 @@ class GrafolinApp::MainSettingsPort : public SettingsMainPort {
   FunctionListWindow& list_;
 };
 
-GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
-    : commands_(state_, picture_, Ports{notifier_, loadSession_}) {
+GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, picture_, Ports{notifier_, loadSession_}) {
   // The name the platform shows for the program. The display name is left to
   // follow it: set explicitly, it would be appended to every window caption.
   QApplication::setApplicationName(QStringLiteral("Grafolin"));
@@ -156,7 +155,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
   form9_ = std::make_unique<QuickViewWindow>();
   egyezoszinekablak_ = std::make_unique<MatchingColoursWindow>();
   beallitasablak_ = std::make_unique<SettingsWindow>(state_, settingsState_, foablak_.get(), *form9_,
-                                                      *egyezoszinekablak_, [this] { return clock_.cpuMhz; });
+                                                     *egyezoszinekablak_, [this] { return clock_.cpuMhz; });
   betoltesablak_ = std::make_unique<LoadProgressWindow>();
   toltmentablak_ =
       std::make_unique<SaveLoadWindow>(commands_, loadSession_, setFiles_, *betoltesablak_, foablak_.get());
@@ -175,7 +174,8 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform)
   settingsFile_ = std::make_unique<graf::platform::SettingsFileStore>();
   mainSettingsPort_ = std::make_unique<MainSettingsPort>(*foablak_, *fuggvenyablak_);
   // Every activation of the main window applies and stores accepted settings.
-  connect(foablak_.get(), &MainWindow::activated, this, [this] { mainWindowActivate(state_, settingsState_, settingsPorts()); });
+  connect(foablak_.get(), &MainWindow::activated, this,
+          [this] { mainWindowActivate(state_, settingsState_, settingsPorts()); });
   // The windows exist after the core and subscribe to what it shows.
   commands_.setFunctionList(fuggvenyablak_.get());
   loadSession_.setWindows(loadWindows_.get());
@@ -280,9 +280,7 @@ void GrafolinApp::remeasureClock() {
   QApplication::restoreOverrideCursor();
 }
 
-void GrafolinApp::openClockOverride() {
-  showInFront(felulbiralasablak_.get());
-}
+void GrafolinApp::openClockOverride() { showInFront(felulbiralasablak_.get()); }
 SettingsPorts GrafolinApp::settingsPorts() { return SettingsPorts{*settingsFile_, *mainSettingsPort_, notifier_}; }
 
 void GrafolinApp::readSettingsFile() { graf::readSettingsFile(state_, settingsState_, settingsPorts()); }
@@ -308,23 +306,22 @@ bool GrafolinApp::eventFilter(QObject* watched, QEvent* event) {
       hintControl_ = widget;
       shownHint_ = tip;
     }
-    if (foablak_ && widget->window() != foablak_.get() && widget->isWindow())
-      foablak_->setStatusPanelText(0, tip);
+    if (foablak_ && widget->window() != foablak_.get() && widget->isWindow()) foablak_->setStatusPanelText(0, tip);
   }
   // A hint stays only while its control is shown.
   if (event->type() == QEvent::Hide && watched->isWidgetType() && hintControl_ && foablak_) {
     QWidget* hidden = static_cast<QWidget*>(watched);
-    if ((hidden == hintControl_ || hidden->isAncestorOf(hintControl_)) &&
-        foablak_->statusPanelText(0) == shownHint_ && !shownHint_.isEmpty())
+    if ((hidden == hintControl_ || hidden->isAncestorOf(hintControl_)) && foablak_->statusPanelText(0) == shownHint_ &&
+        !shownHint_.isEmpty())
       foablak_->setStatusPanelText(0, QString());
   }
   return QObject::eventFilter(watched, event);
 }
 
 std::vector<QWidget*> GrafolinApp::windows() const {
-  return {foablak_.get(),       sugoablak_.get(),      extraablak_.get(), induloablak_.get(),
-          beallitasablak_.get(), toltmentablak_.get(), betoltesablak_.get(), fuggvenyablak_.get(),
-          form9_.get(),         elsofuttatasablak_.get(), felulbiralasablak_.get(), egyezoszinekablak_.get()};
+  return {foablak_.get(),        sugoablak_.get(),         extraablak_.get(),        induloablak_.get(),
+          beallitasablak_.get(), toltmentablak_.get(),     betoltesablak_.get(),     fuggvenyablak_.get(),
+          form9_.get(),          elsofuttatasablak_.get(), felulbiralasablak_.get(), egyezoszinekablak_.get()};
 }
 
 }  // namespace graf::ui

@@ -5,9 +5,9 @@
 // window closes. A QApplication must exist before this is made.
 #include <QObject>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
-#include <QTranslator>
 #include <memory>
 #include <vector>
 
@@ -18,9 +18,9 @@
 #include "plot/commands.h"
 #include "plot/plot_state.h"
 #include "plot/raster.h"
+#include "settings/settings_file.h"
 #include "startup/ports.h"
 #include "startup/startup.h"
-#include "settings/settings_file.h"
 
 class QWidget;
 

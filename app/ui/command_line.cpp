@@ -40,9 +40,25 @@ class ParserTexts : public QTranslator {
 // Qt's own options, which QApplication takes from the command line itself:
 // those with a value, and those without.
 const char* const kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",        "qwindowgeometry", "geometry", "qwindowtitle",
-    "title",    "qwindowicon",        "icon",          "session",       "display",         "name",     "style",
-    "stylesheet", "qmljsdebugger",    "visual",        "ncols",         "cmap",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "display",
+    "name",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+    "visual",
+    "ncols",
+    "cmap",
 };
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
@@ -54,8 +70,8 @@ void addProgramOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral("Grafolin " GRAFOLIN_VERSION ": elemi függvények ábrázolása."));
   parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Kiírja ezt a súgót.")});
   parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Kiírja a program verzióját.")});
-  parser.addOption({kUserFolder,
-                    QStringLiteral("A beállításokat és a függvényfájlokat a program saját mappájában tartja "
+  parser.addOption(
+      {kUserFolder, QStringLiteral("A beállításokat és a függvényfájlokat a program saját mappájában tartja "
                                    "(~/.local/share/Velmora/Grafolin) az aktuális mappa helyett. "
                                    "A menü így indítja a programot.")});
   addExportOptions(parser);

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "picture/picture_export.h"
 #include "app/ui/application.h"
 #include "app/ui/command_line.h"
 #include "common/ui/ui_support.h"
+#include "picture/picture_export.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/user_folder.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     bool graphical = false;
     for (int i = 1; i < argc; ++i)
       graphical = graphical || std::strcmp(argv[i], "--numbers") == 0 || std::strcmp(argv[i], "-numbers") == 0 ||
-                graf::isDrawingFormat(graf::pictureFormatFor(argv[i]).value_or(graf::PictureFormat::Bitmap));
+                  graf::isDrawingFormat(graf::pictureFormatFor(argv[i]).value_or(graf::PictureFormat::Bitmap));
     // The application object of this step sees the program's name alone: the
     // line is read by the program, so Qt's own options (-platform, -display)
     // can never take the display-less platform away from an export.

@@ -29,8 +29,8 @@ void setRole(QWidget* widget, QAccessible::Role role) {
   widget->setProperty(kRoleProperty, static_cast<int>(role));
   // An interface made before (for an earlier event) has the old role: the
   // next one is made by the factory.
-  if (QAccessible::isActive()) QAccessible::deleteAccessibleInterface(
-      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+  if (QAccessible::isActive())
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
 }  // namespace

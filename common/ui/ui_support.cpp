@@ -3,13 +3,13 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QPointer>
-#include <algorithm>
-#include <cmath>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace graf::ui {
 

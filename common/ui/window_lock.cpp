@@ -3,8 +3,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <utility>
 #include <QVariant>
+#include <utility>
 
 namespace graf::ui {
 

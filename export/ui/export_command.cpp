@@ -151,9 +151,7 @@ std::vector<std::string> bytesOf(const QStringList& list) {
 
 // A whole number on the command line, read as every whole number the
 // program reads, or nothing.
-std::optional<int> wholeNumber(const QString& text) {
-  return parseWholeNumber(text.toStdString());
-}
+std::optional<int> wholeNumber(const QString& text) { return parseWholeNumber(text.toStdString()); }
 
 // The view asked for on the line, or the usage error that refuses it.
 std::optional<ExportView> viewOnLine(const QCommandLineParser& parser, QString& problem) {
@@ -260,7 +258,8 @@ std::optional<int> runExportCommand(const QCommandLineParser& parser) {
   if (!single && !folder) {
     for (const QString& option : {kZoomOption, kPanOption, kNumbersOption, kScaleOption})
       if (parser.isSet(option))
-        return usageError(QStringLiteral("a --%1 csak az --export vagy az --export-dir mellett adható meg").arg(option));
+        return usageError(
+            QStringLiteral("a --%1 csak az --export vagy az --export-dir mellett adható meg").arg(option));
     return std::nullopt;
   }
   if (single && folder) return usageError(QStringLiteral("az --export és az --export-dir együtt nem adható meg"));
@@ -279,8 +278,9 @@ std::optional<int> runExportCommand(const QCommandLineParser& parser) {
       return usageError(
           QString::fromStdString(platform::escapedFileName(picture) + ": " + std::string(kPictureNameRule)));
     if (isDrawingFormat(*format) && parser.isSet(kScaleOption))
-      return usageError(QStringLiteral("a --scale csak bitképhez és PNG-képhez adható meg: az SVG és a PDF "
-                                       "rajz mérete tetszőlegesen nagyítható"));
+      return usageError(
+          QStringLiteral("a --scale csak bitképhez és PNG-képhez adható meg: az SVG és a PDF "
+                         "rajz mérete tetszőlegesen nagyítható"));
   }
 
   const PlotState start = startState(parser.isSet(QStringLiteral("user-folder")));

@@ -86,8 +86,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 
 }  // namespace
 
-FunctionListWindow::FunctionListWindow(graf::Commands& cmd, QWidget* parent)
-    : QWidget(parent, Qt::Tool), cmd_(cmd) {
+FunctionListWindow::FunctionListWindow(graf::Commands& cmd, QWidget* parent) : QWidget(parent, Qt::Tool), cmd_(cmd) {
   setObjectName("Tfuggvenyablak");
   setWindowTitle(QStringLiteral("Függvények"));
   setFixedSize(241, 305);
@@ -157,9 +156,7 @@ void FunctionListWindow::removeRow(int index) {
 
 void FunctionListWindow::clearRows() { listBox1_->clear(); }
 
-void FunctionListWindow::setSelectionLabel(const std::string& text) {
-  label3_->setText(QString::fromStdString(text));
-}
+void FunctionListWindow::setSelectionLabel(const std::string& text) { label3_->setText(QString::fromStdString(text)); }
 
 QString FunctionListWindow::rowText(int index) const {
   const QListWidgetItem* item = listBox1_->item(index);

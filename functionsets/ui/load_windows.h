@@ -4,9 +4,9 @@
 // the commands reach them (graf::LoadPort).
 #include <string>
 
+#include "functionsets/load_session.h"
 #include "functionsets/ui/load_progress_window.h"
 #include "functionsets/ui/save_load_window.h"
-#include "functionsets/load_session.h"
 
 namespace graf::ui {
 

@@ -122,7 +122,7 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
   label1_ = label(this, "Label1", kNothingToSave, 96, 12, 201);
   label3_ = label(this, "Label3", QStringLiteral("Megjegyzés:"), 8, 44, 70);
   edit1_ = edit(this, "Edit1", QString::fromUtf8(graf::kInitialComment), {80, 42, 217, 21},
-               QStringLiteral("Ide lehet írni a függvény(ek) megjegyzését"));
+                QStringLiteral("Ide lehet írni a függvény(ek) megjegyzését"));
   label3_->setBuddy(edit1_);
   edit1_->setValidator(new CommentLimit(graf::kCommentCapacity, edit1_));
   edit1_->setCursorPosition(0);  // the starting text is read from its start
@@ -136,7 +136,7 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
   label2_ = label(this, "Label2", kNothingLoaded, 96, 104, 201);
   announcer1_ = new graf::ui::Announcer(this);
   edit2_ = edit(this, "Edit2", QStringLiteral("A függvény(ek)hez tartozó megjegyzés itt lesz kiírva"),
-               {8, 134, 289, 21}, QStringLiteral("Itt olvasható a függvény(ek)hez tartozó megjegyzés"));
+                {8, 134, 289, 21}, QStringLiteral("Itt olvasható a függvény(ek)hez tartozó megjegyzés"));
   edit2_->setReadOnly(true);
   button4_ = button(this, "Button4", QStringLiteral("Betöltés OK"), {8, 168, 140, 25}, false);
   button4_->setStatusTip(QStringLiteral("Betöltés nyugtázása"));

@@ -33,8 +33,8 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
  public:
   // `files` are the set files as the program reaches them; `progress` is
   // closed with this window; `mainWindow` is locked while this one is shown.
-  SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, graf::SetFilePort& files, LoadProgressWindow& progress,
-                 QWidget* mainWindow, QWidget* parent = nullptr);
+  SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, graf::SetFilePort& files,
+                 LoadProgressWindow& progress, QWidget* mainWindow, QWidget* parent = nullptr);
 
   // Shows, raises and activates the window.
   void open();

@@ -160,8 +160,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
 
   // 4. Other notes and the legend.
   addPage(QStringLiteral("Egyéb"));
-  addLine(3,
-          QStringLiteral("A program Windows XP-re készült, más rendszereken másképp nézhet ki és másképp működhet."),
+  addLine(3, QStringLiteral("A program Windows XP-re készült, más rendszereken másképp nézhet ki és másképp működhet."),
           0, true);
   addLine(3,
           QStringLiteral("Elnézést kérek a program esetleges hibáiért, és azért, hogy némelyik hibaüzenet angol "
@@ -290,9 +289,7 @@ void HelpWindow::label17MouseDown() { emit dotPressed(); }
 bool HelpWindow::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::FontChange:
-    case QEvent::StyleChange:
-      arrange();
-      break;
+    case QEvent::StyleChange: arrange(); break;
     case QEvent::Show:
       if (!event->spontaneous()) {
         arrange();
@@ -304,16 +301,14 @@ bool HelpWindow::event(QEvent* event) {
     case QEvent::Hide:
       if (!event->spontaneous()) emit closed();
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::event(event);
 }
 
 // Any mouse button pressed on the full stop of the date line.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label17 &&
-      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+  if (watched == label17 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     label17MouseDown();
   return QWidget::eventFilter(watched, event);
 }

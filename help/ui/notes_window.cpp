@@ -148,8 +148,7 @@ void NotesWindow::button1Click() { emit okePressed(); }
 bool NotesWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show && !event->spontaneous()) {
     // Kept in front of its owner by the window manager.
-    if (owner_ && owner_->windowHandle() && windowHandle())
-      windowHandle()->setTransientParent(owner_->windowHandle());
+    if (owner_ && owner_->windowHandle() && windowHandle()) windowHandle()->setTransientParent(owner_->windowHandle());
     // Centred on the screen each time it opens.
     graf::ui::centreOnScreen(this);
     button1->setFocus();

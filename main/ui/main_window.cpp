@@ -29,16 +29,16 @@
 #include <tuple>
 #include <utility>
 
-#include "picture/picture_description.h"
-#include "picture/shown_drawing.h"
-#include "picture/ui/raster_text.h"
-#include "picture/ui/picture_widget.h"
-#include "main/ui/pan_button_hold.h"
-#include "main/ui/swatch.h"
-#include "picture/ui/picture_dialog.h"
-#include "picture/ui/picture_file.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/ui_support.h"
+#include "main/ui/pan_button_hold.h"
+#include "main/ui/swatch.h"
+#include "picture/picture_description.h"
+#include "picture/shown_drawing.h"
+#include "picture/ui/picture_dialog.h"
+#include "picture/ui/picture_file.h"
+#include "picture/ui/picture_widget.h"
+#include "picture/ui/raster_text.h"
 #include "settings/setting_names.h"
 
 namespace graf::ui {
@@ -171,8 +171,8 @@ void MainWindow::createControls() {
       {graf::Kind::Quadratic2, radioButton3_, shape4_, "RadioButton3", "Shape4", "Másodfokú &2", "f(x): a(x-b)^2+c",
        "A másodfokú függvény 2. fajtájának színe", "f x egyenlő: a-szor x mínusz b a négyzeten, plusz c", 81},
       {graf::Kind::AbsoluteValue, radioButton4_, shape5_, "RadioButton4", "Shape5", "&Abszolútértékes",
-       "f(x): alx-bl+c", "Az abszolútértékes függvény színe",
-       "f x egyenlő: a-szor x mínusz b abszolút értéke, plusz c", 97},
+       "f(x): alx-bl+c", "Az abszolútértékes függvény színe", "f x egyenlő: a-szor x mínusz b abszolút értéke, plusz c",
+       97},
   };
   int top = 32;
   for (const auto& k : kinds) {
@@ -221,7 +221,8 @@ void MainWindow::createControls() {
   edit3_->setEnabled(false);
   // Each field is tied to its label, and both are named in words: "A="
   // read aloud is no word.
-  for (auto [label, edit, name] : {std::tuple{label1_, edit1_, "A együttható"}, {label2_, edit2_, "B együttható"},
+  for (auto [label, edit, name] : {std::tuple{label1_, edit1_, "A együttható"},
+                                   {label2_, edit2_, "B együttható"},
                                    {label3_, edit3_, "C együttható"}}) {
     label->setBuddy(edit);
     label->setAccessibleName(QString::fromUtf8(name));
@@ -233,14 +234,16 @@ void MainWindow::createControls() {
             [this, f](const QString& text) { cmd_.fieldEdited(f, text.toStdString()); });
 
   // Numbering, the pan cross, the zoom button and its label.
-  button11_ = makeButton(this, "Button11", QStringLiteral("123"), {88, 104, 25, 25}, QStringLiteral("Tengelyek számozása"));
+  button11_ =
+      makeButton(this, "Button11", QStringLiteral("123"), {88, 104, 25, 25}, QStringLiteral("Tengelyek számozása"));
   button2_ = makeButton(this, "Button2", QStringLiteral("/\\"), {88, 136, 17, 17}, QStringLiteral("Fel"));
   button6_ = makeButton(this, "Button6", QStringLiteral("<"), {72, 152, 17, 17}, QStringLiteral("Balra"));
   button8_ = makeButton(this, "Button8", QString::fromUtf8(kCentre), {88, 152, 17, 17}, QStringLiteral("Középre"));
   button5_ = makeButton(this, "Button5", QStringLiteral(">"), {104, 152, 17, 17}, QStringLiteral("Jobbra"));
   button7_ = makeButton(this, "Button7", QStringLiteral("\\/"), {88, 168, 17, 17}, QStringLiteral("Le"));
-  panHold_ = new PanButtonHold({button2_, button6_, button5_, button7_},
-                               [this](QObject* button, bool down) { panButtonDown(button, down); }, this);
+  panHold_ = new PanButtonHold(
+      {button2_, button6_, button5_, button7_}, [this](QObject* button, bool down) { panButtonDown(button, down); },
+      this);
   bitBtn2_ = makeButton(this, "BitBtn2", QString(), {88, 192, 25, 25}, QStringLiteral("Nagyítás"));
   bitBtn2_->setIcon(magnifierIcon());
   bitBtn2_->setIconSize(QSize(16, 16));
@@ -263,14 +266,14 @@ void MainWindow::createControls() {
 
   // The plot command and the clearing commands.
   button1_ = makeButton(this, "Button1", QStringLiteral("M&utasd a függvényt!"), {8, 248, 105, 41},
-                       QStringLiteral("Megmutatja a függvényt"));
+                        QStringLiteral("Megmutatja a függvényt"));
   button9_ = makeButton(this, "Button9", QStringLiteral("Utolsó fv törlése"), {8, 296, 105, 25},
-                       QStringLiteral("Törli az utolsó függvényt"));
+                        QStringLiteral("Törli az utolsó függvényt"));
   button9_->setEnabled(false);
   button4_ = makeButton(this, "Button4", QStringLiteral("Függvény(ek) &törlése"), {8, 328, 105, 25},
-                       QStringLiteral("Nem törli a beviteli mezőket"));
+                        QStringLiteral("Nem törli a beviteli mezőket"));
   button3_ = makeButton(this, "Button3", QStringLiteral("Min&dent töröl"), {8, 360, 105, 25},
-                       QStringLiteral("Törli a beviteli mezőket és a függvényt is"));
+                        QStringLiteral("Törli a beviteli mezőket és a függvényt is"));
 
   // The picture.
   image1_ = new graf::ui::PictureWidget(cmd_.picture(), this);
@@ -286,14 +289,14 @@ void MainWindow::createControls() {
 
   // The wheel direction switch and the close button.
   button10_ = makeButton(this, "Button10", QString::fromUtf8(kWheelVertical), {304, 360, 41, 25},
-                        QStringLiteral("Görgetés iránya"));
+                         QStringLiteral("Görgetés iránya"));
   QFont arrows = button10_->font();
   arrows.setBold(true);
   arrows.setPixelSize(16);
   button10_->setFont(arrows);
   button10_->setAccessibleName(button10_->statusTip());
-  bitBtn1_ = makeButton(this, "BitBtn1", QStringLiteral("&Bezár"), {448, 360, 65, 25},
-                       QStringLiteral("Kilép a programból"));
+  bitBtn1_ =
+      makeButton(this, "BitBtn1", QStringLiteral("&Bezár"), {448, 360, 65, 25}, QStringLiteral("Kilép a programból"));
   // Its B stays underlined, but Alt+B belongs to the menu "&Beállítások":
   // the main menu's access keys come before those of the controls.
   bitBtn1_->setShortcut(QKeySequence());
@@ -345,7 +348,7 @@ void MainWindow::createControls() {
   connect(bitBtn1_, &QPushButton::clicked, this, &MainWindow::bitBtn1Click);
 
   // Tab order: the kind options, the fields, then the plot button.
-  QWidget* order[] = {radioButton1_, radioButton2_, radioButton3_, radioButton4_, edit1_,   edit2_,   edit3_,
+  QWidget* order[] = {radioButton1_, radioButton2_, radioButton3_, radioButton4_, edit1_,    edit2_,   edit3_,
                       button1_,      button9_,      button4_,      button3_,      button11_, button2_, button6_,
                       button8_,      button5_,      button7_,      bitBtn2_,      button10_, bitBtn1_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -370,8 +373,9 @@ void MainWindow::createActions() {
   } actions[] = {
       {fvkepment_, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése", "Elmenti a függvény(ek) képét bitképként",
        QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::fvkepmentExecute},
-      {toltment_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése", "Elmentett függvény(ek) betöltése és újak mentése",
-       QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::toltmentExecute},
+      {toltment_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése",
+       "Elmentett függvény(ek) betöltése és újak mentése", QKeySequence(Qt::CTRL | Qt::Key_M),
+       &MainWindow::toltmentExecute},
       {kilep_, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
        &MainWindow::kilepExecute},
       {abrazol_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
@@ -640,7 +644,7 @@ void MainWindow::displayHint(const QString& hint) { setStatusPanelText(0, hint);
 
 void MainWindow::sugo1Click() {
   emit helpRequested(cmd_.state().table.functionCount == 0 ? QStringLiteral("Függvény ábrázolása")
-                                                     : QStringLiteral("Függvény törlése"));
+                                                           : QStringLiteral("Függvény törlése"));
 }
 
 // Saving the picture: exactly the 393 × 321 pixels it shows, each as a block
@@ -685,8 +689,7 @@ void MainWindow::fvmutatExecute() {
 void MainWindow::sugoExecute() { emit helpWindowRequested(); }
 
 void MainWindow::nevjegyExecute() {
-  cmd_.showMessage(graf::MessageType::Information,
-                   "Grafolin\n5.2-es verzió\nKészült: 2006. július - november");
+  cmd_.showMessage(graf::MessageType::Information, "Grafolin\n5.2-es verzió\nKészült: 2006. július - november");
 }
 
 // --- Events ---
@@ -725,10 +728,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::panButtonDown(QObject* watched, bool down) {
-  if (watched == button2_) down ? button2MouseDown() : button2MouseUp();
-  else if (watched == button7_) down ? button7MouseDown() : button7MouseUp();
-  else if (watched == button6_) down ? button6MouseDown() : button6MouseUp();
-  else if (watched == button5_) down ? button5MouseDown() : button5MouseUp();
+  if (watched == button2_)
+    down ? button2MouseDown() : button2MouseUp();
+  else if (watched == button7_)
+    down ? button7MouseDown() : button7MouseUp();
+  else if (watched == button6_)
+    down ? button6MouseDown() : button6MouseUp();
+  else if (watched == button5_)
+    down ? button5MouseDown() : button5MouseUp();
 }
 
 // Every notch of the wheel over the window or any of its controls turns into

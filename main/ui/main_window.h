@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "picture/ui/picture_dialog.h"
 #include "main/wheel_notches.h"
+#include "picture/ui/picture_dialog.h"
 #include "plot/commands.h"
 #include "plot/ports.h"
 
@@ -188,44 +188,44 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
 
   // The controls, with their captions and what they do. Tests and other
   // windows find them by these names (objectName).
-  QMenuBar* actionMainMenuBar1_;  // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
-  QRadioButton* radioButton1_;    // "&Elsőfokú": first degree, a·x+b; chosen at start
-  QRadioButton* radioButton2_;    // "&Másodfokú": second degree, a·x²+b·x+c
-  QRadioButton* radioButton3_;    // "Másodfokú &2": second degree in vertex form, a·(x−b)²+c
-  QRadioButton* radioButton4_;    // "&Abszolútértékes": absolute value, a·|x−b|+c
-  graf::ui::Swatch* shape2_;      // the colour of first-degree curves, beside its option
-  graf::ui::Swatch* shape3_;      // the colour of second-degree curves
-  graf::ui::Swatch* shape4_;      // the colour of vertex-form curves
-  graf::ui::Swatch* shape5_;      // the colour of absolute-value curves
-  QLabel* label1_;                // "A=", beside field A
-  QLabel* label2_;                // "B=", beside field B
-  QLabel* label3_;                // "C=", beside field C; disabled with it
-  QLineEdit* edit1_;              // coefficient A
-  QLineEdit* edit2_;              // coefficient B
-  QLineEdit* edit3_;              // coefficient C; disabled while first degree is chosen
-  QPushButton* button11_;         // "123": writes numbers along the axes
-  QPushButton* button2_;          // "/\": held, pans the view up
-  QPushButton* button6_;          // "<": held, pans the view left
-  QPushButton* button8_;          // "⌖": centres the view
-  QPushButton* button5_;          // ">": held, pans the view right
-  QPushButton* button7_;          // "\/": held, pans the view down
-  QPushButton* bitBtn2_;          // the magnifier: zooms 1x, 2x, 4x, 8x, then 1x again
-  QLabel* label5_;                // the zoom, "1x" at start
-  QLabel* label9_;                // "Koordináták:", over the read-out
-  QLabel* label4_;                // "X:"
-  QLabel* label7_;                // the x of the mouse over the picture, in plot units
-  QLabel* label6_;                // "Y:"
-  QLabel* label8_;                // the y of the mouse over the picture, in plot units
-  QPushButton* button1_;          // "M&utasd a függvényt!": plots the function of the fields
-  QPushButton* button9_;          // "Utolsó fv törlése": deletes the last function; disabled while none is stored
-  QPushButton* button4_;          // "Függvény(ek) &törlése": clears the functions, keeps the fields and the view
-  QPushButton* button3_;          // "Min&dent töröl": clears the functions, the fields and the view
+  QMenuBar* actionMainMenuBar1_;     // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
+  QRadioButton* radioButton1_;       // "&Elsőfokú": first degree, a·x+b; chosen at start
+  QRadioButton* radioButton2_;       // "&Másodfokú": second degree, a·x²+b·x+c
+  QRadioButton* radioButton3_;       // "Másodfokú &2": second degree in vertex form, a·(x−b)²+c
+  QRadioButton* radioButton4_;       // "&Abszolútértékes": absolute value, a·|x−b|+c
+  graf::ui::Swatch* shape2_;         // the colour of first-degree curves, beside its option
+  graf::ui::Swatch* shape3_;         // the colour of second-degree curves
+  graf::ui::Swatch* shape4_;         // the colour of vertex-form curves
+  graf::ui::Swatch* shape5_;         // the colour of absolute-value curves
+  QLabel* label1_;                   // "A=", beside field A
+  QLabel* label2_;                   // "B=", beside field B
+  QLabel* label3_;                   // "C=", beside field C; disabled with it
+  QLineEdit* edit1_;                 // coefficient A
+  QLineEdit* edit2_;                 // coefficient B
+  QLineEdit* edit3_;                 // coefficient C; disabled while first degree is chosen
+  QPushButton* button11_;            // "123": writes numbers along the axes
+  QPushButton* button2_;             // "/\": held, pans the view up
+  QPushButton* button6_;             // "<": held, pans the view left
+  QPushButton* button8_;             // "⌖": centres the view
+  QPushButton* button5_;             // ">": held, pans the view right
+  QPushButton* button7_;             // "\/": held, pans the view down
+  QPushButton* bitBtn2_;             // the magnifier: zooms 1x, 2x, 4x, 8x, then 1x again
+  QLabel* label5_;                   // the zoom, "1x" at start
+  QLabel* label9_;                   // "Koordináták:", over the read-out
+  QLabel* label4_;                   // "X:"
+  QLabel* label7_;                   // the x of the mouse over the picture, in plot units
+  QLabel* label6_;                   // "Y:"
+  QLabel* label8_;                   // the y of the mouse over the picture, in plot units
+  QPushButton* button1_;             // "M&utasd a függvényt!": plots the function of the fields
+  QPushButton* button9_;             // "Utolsó fv törlése": deletes the last function; disabled while none is stored
+  QPushButton* button4_;             // "Függvény(ek) &törlése": clears the functions, keeps the fields and the view
+  QPushButton* button3_;             // "Min&dent töröl": clears the functions, the fields and the view
   graf::ui::PictureWidget* image1_;  // the 393 × 321 picture; mouse moves read out, a click marks a point
-  QPushButton* button10_;         // "⇕" or "⇔": whether the plain wheel pans up and down or left and right
-  QPushButton* bitBtn1_;          // "&Bezár": closes the window, which ends the program
-  QStatusBar* statusBar1_;        // the hint, the function count and the processor clock note
-  QTimer* timer1_;                // repeats the step of a held pan button: 50 ms, then 200 ms
-  QMenu* popupMenu1_;             // the context menu: "Súgó" at the topic that fits
+  QPushButton* button10_;            // "⇕" or "⇔": whether the plain wheel pans up and down or left and right
+  QPushButton* bitBtn1_;             // "&Bezár": closes the window, which ends the program
+  QStatusBar* statusBar1_;           // the hint, the function count and the processor clock note
+  QTimer* timer1_;                   // repeats the step of a held pan button: 50 ms, then 200 ms
+  QMenu* popupMenu1_;                // the context menu: "Súgó" at the topic that fits
   graf::ui::Announcer* announcer1_;  // tells a screen reader the result of a command, away from the focus
 
   // The actions of the menu, with their shortcuts.

@@ -23,9 +23,7 @@ bool PanButtonHold::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-      held_(watched, event->type() != QEvent::MouseButtonRelease);
-      return false;
+    case QEvent::MouseButtonRelease: held_(watched, event->type() != QEvent::MouseButtonRelease); return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -45,8 +43,7 @@ bool PanButtonHold::eventFilter(QObject* watched, QEvent* event) {
         keyHeldButton_ = nullptr;
       }
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -15,7 +15,8 @@ struct PictureChoice {
   QString path;
   int scale = 1;
   PictureChoice() = default;
-  PictureChoice(QString chosen, int times = 1) : path(std::move(chosen)), scale(times) {}  // NOLINT: a bare name is scale 1
+  PictureChoice(QString chosen, int times = 1)
+      : path(std::move(chosen)), scale(times) {}  // NOLINT: a bare name is scale 1
 };
 
 // The dialog, not yet shown: titled "Függvény(ek) mentése képként", bitmap

@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QImageWriter>
 
+#include "common/ui/ui_support.h"
 #include "picture/picture_export.h"
 #include "picture/ui/vector_picture.h"
-#include "common/ui/ui_support.h"
 #include "platform/files.h"
 
 namespace graf::ui {
@@ -77,7 +77,8 @@ QImage toIndexedImage(const Raster& picture, int scale) {
     for (int x = 0; x < Raster::kWidth; ++x)
       for (int k = 0; k < n; ++k) *line++ = row[x];
     for (int k = 1; k < n; ++k)
-      std::memcpy(image.scanLine(y * n + k), image.constScanLine(y * n), static_cast<std::size_t>(image.bytesPerLine()));
+      std::memcpy(image.scanLine(y * n + k), image.constScanLine(y * n),
+                  static_cast<std::size_t>(image.bytesPerLine()));
   }
   QList<QRgb> palette;
   palette.reserve(p.count);
@@ -102,8 +103,7 @@ constexpr std::array<std::uint32_t, 256> kCrcTable = crcTable();
 
 std::uint32_t crc32(const char* data, qsizetype size, std::uint32_t crc = 0) {
   crc = ~crc;
-  for (qsizetype i = 0; i < size; ++i)
-    crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(data[i])) & 0xFF] ^ (crc >> 8);
+  for (qsizetype i = 0; i < size; ++i) crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(data[i])) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 
@@ -170,7 +170,8 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
       if (half >= 0) *p++ = static_cast<std::uint8_t>(half << 4);
     }
     *out++ = 2;
-    for (qsizetype i = 0; i < packed; ++i) *out++ = static_cast<char>(row[static_cast<std::size_t>(i)] - above[static_cast<std::size_t>(i)]);
+    for (qsizetype i = 0; i < packed; ++i)
+      *out++ = static_cast<char>(row[static_cast<std::size_t>(i)] - above[static_cast<std::size_t>(i)]);
     for (int k = 1; k < n; ++k, out += rowBytes) {
       out[0] = 2;
       std::memset(out + 1, 0, static_cast<std::size_t>(packed));
@@ -183,7 +184,7 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
   appendBigEndian(header, static_cast<std::uint32_t>(width));
   appendBigEndian(header, static_cast<std::uint32_t>(height));
   header.append(static_cast<char>(depth));
-  header.append('\x03');  // colour type: palette
+  header.append('\x03');   // colour type: palette
   header.append(3, '\0');  // deflate, the standard filters, not interlaced
   appendChunk(png, "IHDR", header.constData(), header.size());
   QByteArray palette;
@@ -221,8 +222,7 @@ QByteArray encodePicture(const Raster& picture, PictureFormat format, int scale)
   return png;
 }
 
-bool writePictureFile(const QString& path, PictureFormat format, const Raster& picture, QString* reason,
-                      int scale) {
+bool writePictureFile(const QString& path, PictureFormat format, const Raster& picture, QString* reason, int scale) {
   const QByteArray data = encodePicture(picture, format, scale);
   if (data.isEmpty()) {
     if (reason) *reason = QStringLiteral("a képet nem sikerült elkészíteni");

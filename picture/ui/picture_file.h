@@ -37,8 +37,7 @@ QByteArray encodePicture(const Raster& picture, PictureFormat format, int scale 
 
 // Replaces `path` by a complete picture file in the given format; on failure
 // the old file stays as it was, and `reason` says why in Hungarian.
-bool writePictureFile(const QString& path, PictureFormat format, const Raster& picture, QString* reason,
-                      int scale = 1);
+bool writePictureFile(const QString& path, PictureFormat format, const Raster& picture, QString* reason, int scale = 1);
 
 // Replaces `path` by a complete SVG or PDF file of the drawing; on failure
 // the old file stays as it was, and `reason` says why in Hungarian.

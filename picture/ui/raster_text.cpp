@@ -9,12 +9,10 @@
 
 namespace graf::ui {
 
-RasterTextRenderer::RasterTextRenderer() : font_(programFont()) {
-  font_.setStyleStrategy(QFont::NoAntialias);
-}
+RasterTextRenderer::RasterTextRenderer() : font_(programFont()) { font_.setStyleStrategy(QFont::NoAntialias); }
 
-void RasterTextRenderer::drawText(Raster& raster, int x, int y, const std::string& text, Color color,
-                                  bool opaque, Color background) {
+void RasterTextRenderer::drawText(Raster& raster, int x, int y, const std::string& text, Color color, bool opaque,
+                                  Color background) {
   const QString s = QString::fromStdString(text);
   const QFontMetrics metrics(font_);
   const int w = metrics.horizontalAdvance(s);

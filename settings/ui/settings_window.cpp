@@ -101,8 +101,8 @@ QPixmap processorPicture() {
 }  // namespace
 
 SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow,
-                                 QuickViewWindow& quickView, MatchingColoursWindow& clashWindow, std::function<int()> currentCpuMhz,
-                                 QWidget* parent)
+                               QuickViewWindow& quickView, MatchingColoursWindow& clashWindow,
+                               std::function<int()> currentCpuMhz, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       st_(state),
       editor_(state, settingsState, *this),
@@ -137,8 +137,8 @@ SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& sett
     b->setGeometry(geometry);
     return b;
   };
-  speedButton1 = speedButton("SpeedButton1", QStringLiteral("OK"), QStringLiteral("Elmenti és alkalmazza a beállításokat"),
-                             QRect(8, 322, 65, 25));
+  speedButton1 = speedButton("SpeedButton1", QStringLiteral("OK"),
+                             QStringLiteral("Elmenti és alkalmazza a beállításokat"), QRect(8, 322, 65, 25));
   speedButton2 = speedButton("SpeedButton2", QStringLiteral("Mégse"), QStringLiteral("Kilép változtatás nélkül"),
                              QRect(80, 322, 65, 25));
   speedButton3 = speedButton("SpeedButton3", QStringLiteral("Alapbeállítások visszaállítása"),
@@ -184,7 +184,7 @@ SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& sett
 }
 
 QComboBox* SettingsWindow::createPicker(QWidget* parent, Setting s, const char* name, const QStringList& items,
-                                         const QString& initial, const QString& hint, QRect geometry) {
+                                        const QString& initial, const QString& hint, QRect geometry) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString::fromLatin1(name));
   c->setEditable(true);
@@ -218,7 +218,7 @@ QWidget* SettingsWindow::createGeneralTab() {
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::General)) {
     labelPicker(label(page, QString::fromUtf8(r->caption), 8, 52),
                 createPicker(page, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                            QString::fromUtf8(r->hint), QRect(96, 48, 100, 21)));
+                             QString::fromUtf8(r->hint), QRect(96, 48, 100, 21)));
     QLabel* current = label(page, QStringLiteral("Aktuális:"), 208, 52);
     stateLabels_[index(r->stateLabel)] = label(page, QString(), 256, 52, r->stateName);
     current->setBuddy(stateLabels_[index(r->stateLabel)]);
@@ -260,7 +260,7 @@ QWidget* SettingsWindow::createColorsTab() {
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::Colors)) {
     labelPicker(label(rows, QString::fromUtf8(r->caption), 8, y + 3),
                 createPicker(rows, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                            QString(), QRect(100, y, 90, 21)));
+                             QString(), QRect(100, y, 90, 21)));
     QLabel* current = label(rows, QStringLiteral("Aktuális:"), 196, y + 3);
     QLabel* s = label(rows, QStringLiteral("I"), 244, y + 3, r->sampleName);
     current->setBuddy(s);
@@ -295,7 +295,7 @@ QWidget* SettingsWindow::createSwitchesTab() {
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::Switches)) {
     labelPicker(label(rows, QString::fromUtf8(r->caption), 8, y + 3),
                 createPicker(rows, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                            QString::fromUtf8(r->hint), QRect(100, y, 70, 21)));
+                             QString::fromUtf8(r->hint), QRect(100, y, 70, 21)));
     QLabel* state = label(rows, QStringLiteral("Állapot:"), 190, y + 3);
     stateLabels_[index(r->stateLabel)] = label(rows, QString(), 240, y + 3, r->stateName);
     state->setBuddy(stateLabels_[index(r->stateLabel)]);
@@ -317,7 +317,7 @@ QWidget* SettingsWindow::createAppearanceTab() {
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::Appearance)) {
     labelPicker(label(rows, QString::fromUtf8(r->caption), 8, 27),
                 createPicker(rows, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                            QString::fromUtf8(r->hint), QRect(100, 24, 100, 21)));
+                             QString::fromUtf8(r->hint), QRect(100, 24, 100, 21)));
     QLabel* state = label(rows, QStringLiteral("Állapot:"), 210, 27);
     stateLabels_[index(r->stateLabel)] = label(rows, QString(), 256, 27, r->stateName);
     state->setBuddy(stateLabels_[index(r->stateLabel)]);

@@ -33,8 +33,9 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   // matching-colours warning are this window's own helpers; `currentCpuMhz`
   // gives the processor clock of this run, which the clock label shows at
   // every activation.
-  SettingsWindow(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow, QuickViewWindow& quickView,
-                  MatchingColoursWindow& clashWindow, std::function<int()> currentCpuMhz, QWidget* parent = nullptr);
+  SettingsWindow(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow,
+                 QuickViewWindow& quickView, MatchingColoursWindow& clashWindow, std::function<int()> currentCpuMhz,
+                 QWidget* parent = nullptr);
 
   graf::SettingsEditor& editor() { return editor_; }
 
@@ -74,8 +75,8 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   QPushButton* speedButton1 = nullptr;  // "OK"
   QPushButton* speedButton2 = nullptr;  // "Mégse"
   QPushButton* speedButton3 = nullptr;  // "Alapbeállítások visszaállítása"
-  QPushButton* button8;       // "Új processzorom van"
-  QLabel* label48;            // the processor clock
+  QPushButton* button8;                 // "Új processzorom van"
+  QLabel* label48;                      // the processor clock
   QMenu* popupMenu1;
 
  signals:

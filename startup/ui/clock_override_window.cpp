@@ -16,7 +16,7 @@
 namespace graf::ui {
 
 ClockOverrideWindow::ClockOverrideWindow(graf::ClockCommands& commands, const graf::Settings& settings,
-                                       QWidget* settingsWindow, QWidget* parent)
+                                         QWidget* settingsWindow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       commands_(commands),
       settings_(settings) {

@@ -12,7 +12,7 @@ class QPushButton;
 namespace graf {
 class ClockCommands;
 struct Settings;
-}
+}  // namespace graf
 
 namespace graf::ui {
 
@@ -26,7 +26,7 @@ class ClockOverrideWindow : public QWidget {
   // when a refusal is shown; `settingsWindow` is dimmed and disabled while
   // this window is open.
   ClockOverrideWindow(graf::ClockCommands& commands, const graf::Settings& settings, QWidget* settingsWindow,
-                     QWidget* parent = nullptr);
+                      QWidget* parent = nullptr);
 
   QLabel* label1;  // "Órajel:"
   QLineEdit* edit1;

@@ -42,7 +42,10 @@ QPixmap splashPicture() {
       const double x = (px - ox) / double(unit);
       const double y = f(x);
       const QPointF point(px, oy - y * unit);
-      if (first) path.moveTo(point); else path.lineTo(point);
+      if (first)
+        path.moveTo(point);
+      else
+        path.lineTo(point);
       first = false;
     }
     p.setPen(QPen(graf::ui::toQColor(colour), 2));

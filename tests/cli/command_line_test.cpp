@@ -218,7 +218,7 @@ TEST_F(CommandLine, TheViewsWholeNumbersAreReadAsEveryWholeNumber) {
     const char* spelled;
   };
   const std::vector<Spelling> accepted = {
-      {"--zoom", "2", " 2"},      {"--zoom", "2", "   +2"}, {"--zoom", "2", "0002"},
+      {"--zoom", "2", " 2"},       {"--zoom", "2", "   +2"},  {"--zoom", "2", "0002"},
       {"--pan", "1,-1", " 1, -1"}, {"--pan", "0,2", "-0,+2"}, {"--scale", "2", " 2"},
   };
   for (const Spelling& c : accepted) {

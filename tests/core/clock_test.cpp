@@ -29,8 +29,8 @@ TEST(ClockFromTicks, DividesTheLow32BitsOfTheDifferenceBy500000) {
       {0, kWrap32 - 1, 8589},                  // the largest clock
       {0, kWrap32, 0},                         // 8590 MHz and above wrap
       {0, kWrap32 + 1'000'000'000, 2000},      // 10590 MHz reads as 2000
-      {5'000'000'000, 6'200'000'000, 2400},   // the start is no matter
-      {UINT64_MAX - 99, 1'199'999'900, 2400}, // a counter that wrapped between the reads
+      {5'000'000'000, 6'200'000'000, 2400},    // the start is no matter
+      {UINT64_MAX - 99, 1'199'999'900, 2400},  // a counter that wrapped between the reads
   };
   for (const TicksCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + " .. " + std::to_string(c.second));
@@ -53,20 +53,20 @@ TEST(ParseWholeNumber, TakesLeadingBlanksAndASignAndNothingElse) {
       {"007", 7},
       {"2147483647", 2147483647},
       {"-2147483648", INT32_MIN},
-      {"2147483648", std::nullopt},   // overflow
+      {"2147483648", std::nullopt},  // overflow
       {"-2147483649", std::nullopt},
       {"99999999999999999999", std::nullopt},
       {"", std::nullopt},
       {"   ", std::nullopt},
       {"-", std::nullopt},
-      {"800 ", std::nullopt},         // a trailing blank
-      {"\t800", std::nullopt},        // only blanks lead
+      {"800 ", std::nullopt},   // a trailing blank
+      {"\t800", std::nullopt},  // only blanks lead
       {"abc", std::nullopt},
       {"12a", std::nullopt},
       {"2400.0", std::nullopt},
       {"1e3", std::nullopt},
       {"- 5", std::nullopt},
-      {"+-0", std::nullopt},          // one sign at most
+      {"+-0", std::nullopt},  // one sign at most
       {"-+5", std::nullopt},
       {"0x10", std::nullopt},
   };
@@ -91,9 +91,8 @@ TEST(ClockOverride, AcceptsWholeNumbersFrom1To9999AsTyped) {
     const char* text;
     bool accepted;
   } cases[] = {
-      {"9999", true}, {"1", true},     {" 800", true},  {"+800", true}, {"0", false},
-      {"-5", false},  {"10000", false}, {"abc", false}, {"", false},    {"800 ", false},
-      {"99999999999", false},
+      {"9999", true},   {"1", true},    {" 800", true}, {"+800", true},  {"0", false},           {"-5", false},
+      {"10000", false}, {"abc", false}, {"", false},    {"800 ", false}, {"99999999999", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -111,7 +110,7 @@ TEST(SampleStepForClock, FollowsTheClockRuleOnWholeMhz) {
   const struct {
     std::int32_t mhz;
     double step;
-  } cases[] = {{INT32_MIN, 1.0}, {-5, 1.0}, {0, 1.0},     {499, 1.0},  {500, 0.5},
+  } cases[] = {{INT32_MIN, 1.0}, {-5, 1.0},   {0, 1.0},    {499, 1.0},      {500, 0.5},
                {1499, 0.5},      {1500, 0.1}, {2400, 0.1}, {INT32_MAX, 0.1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mhz);

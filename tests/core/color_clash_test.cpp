@@ -33,9 +33,9 @@ TEST(ColorClash, EachWhiteColourAlone) {
     Color Settings::*color;
     const char* name;
   } cases[] = {
-      {&Settings::colorLinear, "elsőfokú"},     {&Settings::colorQuadratic, "másodfokú"},
+      {&Settings::colorLinear, "elsőfokú"},       {&Settings::colorQuadratic, "másodfokú"},
       {&Settings::colorQuadratic2, "másodfokú2"}, {&Settings::colorAbsolute, "abszolútértékes"},
-      {&Settings::colorAuxLines, "segédvonal"}, {&Settings::colorGrid, "négyzetháló"},
+      {&Settings::colorAuxLines, "segédvonal"},   {&Settings::colorGrid, "négyzetháló"},
       {&Settings::colorSum, "összegfüggvény"},
   };
   for (const auto& c : cases) {
@@ -48,7 +48,8 @@ TEST(ColorClash, EachWhiteColourAlone) {
 
 TEST(ColorClash, AllWhiteInTableOrder) {
   PlotState st;
-  st.settings.colorLinear = st.settings.colorQuadratic = st.settings.colorQuadratic2 = st.settings.colorAbsolute = kWhite;
+  st.settings.colorLinear = st.settings.colorQuadratic = st.settings.colorQuadratic2 = st.settings.colorAbsolute =
+      kWhite;
   st.settings.colorAuxLines = st.settings.colorGrid = st.settings.colorSum = kWhite;
   EXPECT_EQ(colorClashMessage(st),
             "elsőfokú, másodfokú, másodfokú2, abszolútértékes, segédvonal, négyzetháló, összegfüggvény színe "

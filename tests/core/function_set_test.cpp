@@ -60,8 +60,7 @@ TEST(FunctionSet, WorkedRecord) {
   put(expected, 1304, "0.00");
   put(expected, 1315, "3.00");
   ASSERT_EQ(record.size(), 1854u);
-  for (std::size_t k = 0; k < expected.size(); ++k)
-    EXPECT_EQ(int(record[k]), int(expected[k])) << "offset " << k;
+  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(int(record[k]), int(expected[k])) << "offset " << k;
 
   FunctionSet set;
   ASSERT_TRUE(decodeFunctionSet(record, set).ok());
@@ -148,7 +147,10 @@ TEST(FunctionSet, UnencodableCommentCharactersAreReplacedAndReported) {
   std::string out;
   EXPECT_TRUE(encodeWindows1250("Árvíztűrő tükörfúrógép", out, &bad));
   EXPECT_EQ(bad, "");
-  EXPECT_FALSE(encodeWindows1250("a\xFF" "b\xC3", out, &bad));  // not UTF-8
+  EXPECT_FALSE(
+      encodeWindows1250("a\xFF"
+                        "b\xC3",
+                        out, &bad));  // not UTF-8
   EXPECT_EQ(out, "a?b?");
   EXPECT_EQ(bad, "\xEF\xBF\xBD");  // U+FFFD, once
   EXPECT_TRUE(representableInWindows1250("ŐŰőű€ÄäŠšŽž"));
@@ -194,10 +196,9 @@ TEST(FunctionSet, EveryWindows1250CharacterRoundTrips) {
 // Every malformed record is refused with its defect and leaves the previous
 // set as it was; the filler is never looked at.
 TEST(FunctionSet, RefusesMalformedRecords) {
-  const Bytes good = encodeFunctionSet(stateWith({{Kind::Linear, 2, -1, 0}, {Kind::Quadratic2, 0.5, 1, 3}, {Kind::AbsoluteValue, 1, 2, 3}}).table, "ok");
-  const auto text = [](std::size_t at, std::string s) {
-    return [at, s](Bytes& r) { put(r, at, s); };
-  };
+  const Bytes good = encodeFunctionSet(
+      stateWith({{Kind::Linear, 2, -1, 0}, {Kind::Quadratic2, 0.5, 1, 3}, {Kind::AbsoluteValue, 1, 2, 3}}).table, "ok");
+  const auto text = [](std::size_t at, std::string s) { return [at, s](Bytes& r) { put(r, at, s); }; };
   const auto byteAt = [](std::size_t at, std::uint8_t v) { return [at, v](Bytes& r) { r[at] = v; }; };
   const std::size_t entry2 = 11;  // distance between coefficient entries
 

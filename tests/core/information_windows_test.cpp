@@ -55,9 +55,13 @@ TEST(InformationWindows, ClosingTheHelpWindowClosesTheNotesWhenTheyAreShown) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"OK over the notes", true, [](FakeInformationWindows& w) { w.info.okPressed(); },
+      {"OK over the notes",
+       true,
+       [](FakeInformationWindows& w) { w.info.okPressed(); },
        {"help closed", "notes closed"}},
-      {"closed otherwise over the notes", true, [](FakeInformationWindows& w) { w.closeHelp(); },
+      {"closed otherwise over the notes",
+       true,
+       [](FakeInformationWindows& w) { w.closeHelp(); },
        {"help closed", "notes closed"}},
       {"OK without notes", false, [](FakeInformationWindows& w) { w.info.okPressed(); }, {"help closed"}},
   };

@@ -71,10 +71,10 @@ TEST(Kind, Evaluation) {
     Kind kind;
     double want;
   } cases[] = {
-      {Kind::Linear, 2 * 3.0 + -1},                  // A·x + B
-      {Kind::Quadratic, 2 * 9.0 + -1 * 3.0 + 5},     // A·x² + B·x + C
-      {Kind::Quadratic2, 2 * 16.0 + 5},              // A·(x − B)² + C
-      {Kind::AbsoluteValue, 4.0 * 2 + 5},            // |x − B|·A + C
+      {Kind::Linear, 2 * 3.0 + -1},               // A·x + B
+      {Kind::Quadratic, 2 * 9.0 + -1 * 3.0 + 5},  // A·x² + B·x + C
+      {Kind::Quadratic2, 2 * 16.0 + 5},           // A·(x − B)² + C
+      {Kind::AbsoluteValue, 4.0 * 2 + 5},         // |x − B|·A + C
   };
   for (const auto& c : cases) EXPECT_EQ(evaluate(c.kind, 2, -1, 5, 3.0), c.want) << kindNumber(c.kind);
   // The order of evaluation shows where rounding differs: 0.7·(0.1·0.1) is

@@ -158,7 +158,7 @@ TEST_F(LoadSave, ADamagedFileChangesNothing) {
   EXPECT_FALSE(load(bytes));
   EXPECT_FALSE(load(std::vector<std::uint8_t>(1853, 0)));
   EXPECT_EQ(ui.dialogs, (std::vector<Dialog>{kBeep, error("A függvényeket tartalmazó fájl hibás!"), kBeep,
-                                                  error("A függvényeket tartalmazó fájl hibás!")}));
+                                             error("A függvényeket tartalmazó fájl hibás!")}));
   EXPECT_EQ(table(), before);
   EXPECT_EQ(ui.rows.size(), 1u);
   EXPECT_TRUE(st.flags.plotShown);
@@ -189,7 +189,9 @@ TEST_F(LoadSave, LargeCoefficientsLoadAndTheLastOneIsCheckedAsATypedOne) {
       {"first A is 150", {{"1", "1", "2"}, {"1", "3", "4"}}, 204, "150"},
       {"first C is -1e300", {{"2", "1", "2", "3"}, {"1", "3", "4"}}, 1304, "-1e300"},
       {"last B is 300", {{"2", "1", "2", "3"}, {"3", "4", "5", "6"}}, 754 + 11, "300"},
-      {"last A is 1000.00 of three", {{"1", "1", "0"}, {"2", "1", "2", "3"}, {"4", "1", "2", "3"}}, 204 + 22,
+      {"last A is 1000.00 of three",
+       {{"1", "1", "0"}, {"2", "1", "2", "3"}, {"4", "1", "2", "3"}},
+       204 + 22,
        "1000.00"},
       {"the only function has B 1e3", {{"4", "1", "2", "3"}}, 754, "1e3"},
   };
@@ -410,7 +412,7 @@ TEST_F(LoadSave, AnUnwritableFileIsReportedAndKeptAsItWas) {
   files.unwritable["regi.fv"] = "nincs elég hely a lemezen (No space left on device)";
   saveLoad.save();
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{error("A(z) „/munka/regi.fv” fájl nem menthető: nincs elég hely a "
-                                                 "lemezen (No space left on device).")});
+                                                  "lemezen (No space left on device).")});
   EXPECT_EQ(files.files.at("regi.fv"), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_EQ(window.closes, 0);
 }
@@ -422,7 +424,7 @@ TEST_F(LoadSave, ACommentCharacterThatTheFileCannotHoldIsToldBeforeTheSave) {
   window.typedComment = "Görbe ∞ és €";
   saveLoad.save();
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{information("A megjegyzés e karaktereit a függvényfájl nem tudja "
-                                                 "tárolni: ∞\nHelyettük „?” kerül a fájlba.")});
+                                                        "tárolni: ∞\nHelyettük „?” kerül a fájlba.")});
   EXPECT_EQ(window.asked, std::vector<std::string>{"save"}) << "the message comes before the dialog";
   ASSERT_TRUE(load(files.files.at("jel.fv")));
   EXPECT_EQ(window.loadedComment, "Görbe ? és €");
@@ -436,7 +438,7 @@ TEST_F(LoadSave, AnUnreadableFileOrACancelledDialogChangesNothing) {
   const auto before = table();
   EXPECT_FALSE(saveLoad.loadFile("cso.fv"));
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{error("A(z) „/munka/cso.fv” fájl nem olvasható: nem közönséges "
-                                                 "fájl (például cső vagy eszköz).")});
+                                                  "fájl (például cső vagy eszköz).")});
   window.openAnswer = std::nullopt;
   window.saveEnabled = false;
   saveLoad.load();

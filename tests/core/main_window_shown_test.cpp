@@ -40,7 +40,8 @@ TEST_F(MainWindowShownTest, TheWindowIsToldEveryChangeOfTheRecord) {
       {"read-out", [&] { cmd.mouseMove(245, 120); }},
       {"read-out off", [&] { cmd.pictureClick(); }},
       {"wheel direction", [&] { cmd.directionSwitch(); }},
-      {"held pan", [&] {
+      {"held pan",
+       [&] {
          cmd.setPanHeld(PanDirection::Up, true);
          cmd.repeatTick();
          cmd.setPanHeld(PanDirection::Up, false);
@@ -71,7 +72,8 @@ TEST_F(MainWindowShownTest, ThePlotCommandShowsTheTextsAndTheKindItIsGiven) {
   // Texts and a kind the window does not show yet are shown before the run.
   ui.log.clear();
   cmd.plotCommand({"4", "", "1"}, Kind::Linear);
-  EXPECT_EQ(ui.log, (std::vector<std::string>{"field 0=4", "field 1=", "field 2=1", "select 1", "caption Íme a függvény"}));
+  EXPECT_EQ(ui.log,
+            (std::vector<std::string>{"field 0=4", "field 1=", "field 2=1", "select 1", "caption Íme a függvény"}));
   EXPECT_EQ(cmd.shown().fields, (FieldTexts{"4", "", "1"}));
   EXPECT_EQ(cmd.shown().kind, Kind::Linear);
   EXPECT_FALSE(ui.cEnabled) << "the option's reaction ran";

@@ -113,9 +113,9 @@ TEST_F(Navigation, TicksAndWheelTurnsDuringARedrawsMessageBoxAreDropped) {
 TEST_F(Navigation, AMessageBoxEndsEveryHold) {
   const struct {
     const char* name;
-    int stored;            // functions stored before the hold
-    const char* fieldA;    // what the fields hold while the view moves
-    Dialog expected;        // the one box the hold brings
+    int stored;          // functions stored before the hold
+    const char* fieldA;  // what the fields hold while the view moves
+    Dialog expected;     // the one box the hold brings
   } cases[] = {
       {"at the maximum", 50, "50", information("Függvényábrázolási maximum elérve!")},
       {"letters in a field", 3, "x", warning("Betűkből nem lehet függvényt ábrázolni!")},

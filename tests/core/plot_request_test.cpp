@@ -99,18 +99,18 @@ TEST_P(Refusals, TakeTheFunctionBackAndSayWhy) {
   EXPECT_EQ(pic.pixel(205, 160), st.settings.colorQuadratic);  // f(0) = 0.25 rounds onto the axis row
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlotRequest, Refusals,
-    ::testing::Values(Refusal{"DecimalComma", Kind::Linear, "1,5", "2", "", kLetters},
-                      Refusal{"TrailingBlank", Kind::Linear, "5 ", "2", "", kLetters},
-                      Refusal{"LoneSign", Kind::AbsoluteValue, "1", "-", "2", kLetters},
-                      Refusal{"AllEmpty", Kind::Quadratic2, "", "", "", kNothing},
-                      Refusal{"LinearWithOnlyC", Kind::Linear, "", "", "7", kNothing},
-                      Refusal{"JustAboveRange", Kind::Linear, "100.01", "2", "", kRange},
-                      Refusal{"BelowRangeInC", Kind::Quadratic2, "1", "2", "-100.5", kRange},
-                      Refusal{"BeyondDoubleRange", Kind::Linear, "1e400", "0", "", kRange},
-                      Refusal{"BeyondDoubleRangeNegative", Kind::Quadratic, "1", "-1e400", "0", kRange}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PlotRequest, Refusals,
+                         ::testing::Values(Refusal{"DecimalComma", Kind::Linear, "1,5", "2", "", kLetters},
+                                           Refusal{"TrailingBlank", Kind::Linear, "5 ", "2", "", kLetters},
+                                           Refusal{"LoneSign", Kind::AbsoluteValue, "1", "-", "2", kLetters},
+                                           Refusal{"AllEmpty", Kind::Quadratic2, "", "", "", kNothing},
+                                           Refusal{"LinearWithOnlyC", Kind::Linear, "", "", "7", kNothing},
+                                           Refusal{"JustAboveRange", Kind::Linear, "100.01", "2", "", kRange},
+                                           Refusal{"BelowRangeInC", Kind::Quadratic2, "1", "2", "-100.5", kRange},
+                                           Refusal{"BeyondDoubleRange", Kind::Linear, "1e400", "0", "", kRange},
+                                           Refusal{"BeyondDoubleRangeNegative", Kind::Quadratic, "1", "-1e400", "0",
+                                                   kRange}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlotRequest, TheNestedRedrawHappensBeforeTheMessage) {
   plot(Kind::Linear, "1", "0");
@@ -120,9 +120,9 @@ TEST_F(PlotRequest, TheNestedRedrawHappensBeforeTheMessage) {
   plot(Kind::Linear, "abc", "0");
   // The deletion refills the fields and runs the plot command (whose run sets
   // the caption) before the outer run beeps and shows its message.
-  const std::vector<std::string> expected = {"field 0=2.00", "field 1=0.00", "field 2=0.00",
-                                             "caption Íme a függvény", "beep",
-                                             "message " + kLetters.title + ": " + kLetters.text};
+  const std::vector<std::string> expected = {"field 0=2.00", "field 1=0.00",
+                                             "field 2=0.00", "caption Íme a függvény",
+                                             "beep",         "message " + kLetters.title + ": " + kLetters.text};
   EXPECT_EQ(ui.log, expected);
   EXPECT_EQ(table(), (std::vector<std::string>{"1:1:0:0", "1:2:0:0"}));
 }

@@ -41,8 +41,7 @@ TEST_F(PreviewTest, GridLinesEveryFourPixelsFromFour) {
 
 TEST_F(PreviewTest, AxesAndTicksAreBlack) {
   // The x axis; the linear sample crosses it at x = -1 (column 96).
-  for (int x = 0; x < PreviewPicture::kSize; ++x)
-    EXPECT_EQ(pic.pixel(x, 100), x == 96 ? kLin : kBlack) << x;
+  for (int x = 0; x < PreviewPicture::kSize; ++x) EXPECT_EQ(pic.pixel(x, 100), x == 96 ? kLin : kBlack) << x;
   // A tick covers the axis and one pixel on either side.
   EXPECT_EQ(pic.pixel(8, 99), kBlack);
   EXPECT_EQ(pic.pixel(8, 101), kBlack);
@@ -55,14 +54,14 @@ TEST_F(PreviewTest, AxesAndTicksAreBlack) {
 }
 
 TEST_F(PreviewTest, SamplePoints) {
-  EXPECT_EQ(pic.pixel(20, 176), kLin);   // x = -20, y = -19
-  EXPECT_EQ(pic.pixel(1, 195), kLin);    // the first segment's start, x = -24.8
-  EXPECT_EQ(pic.pixel(196, 0), kLin);    // x = 24, y = 25
-  EXPECT_EQ(pic.pixel(100, 96), kQuad);  // x = 0, y = 1, over the linear sample
-  EXPECT_EQ(pic.pixel(112, 80), kQuad2); // x = 3, y = 5
-  EXPECT_EQ(pic.pixel(112, 88), kAbs);   // x = 3, y = 3
-  EXPECT_EQ(pic.pixel(104, 96), kAbs);   // the vertex x = 1, y = 1
-  EXPECT_EQ(pic.pixel(56, 48), kAbs);    // x = -11, y = 13
+  EXPECT_EQ(pic.pixel(20, 176), kLin);    // x = -20, y = -19
+  EXPECT_EQ(pic.pixel(1, 195), kLin);     // the first segment's start, x = -24.8
+  EXPECT_EQ(pic.pixel(196, 0), kLin);     // x = 24, y = 25
+  EXPECT_EQ(pic.pixel(100, 96), kQuad);   // x = 0, y = 1, over the linear sample
+  EXPECT_EQ(pic.pixel(112, 80), kQuad2);  // x = 3, y = 5
+  EXPECT_EQ(pic.pixel(112, 88), kAbs);    // x = 3, y = 3
+  EXPECT_EQ(pic.pixel(104, 96), kAbs);    // the vertex x = 1, y = 1
+  EXPECT_EQ(pic.pixel(56, 48), kAbs);     // x = -11, y = 13
 }
 
 // The quadratic sample is inside only where y <= 25, for x between about

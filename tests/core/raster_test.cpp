@@ -28,16 +28,16 @@ TEST(Raster, RectangleFillsAndOutlines) {
     Color pen, brush;
   };
   const Case cases[] = {
-      {10, 20, 30, 25, true, 0x0000FF, 0x00FF00},                       // inside
-      {10, 20, 30, 25, false, 0x0000FF, 0x00FF00},                      // outline only
-      {-5, -7, 4, 3, true, 0x0000FF, 0x00FF00},                         // top-left corner cut off
-      {380, 300, 500, 400, true, 0x0000FF, 0x00FF00},                   // bottom-right cut off
-      {-10, -10, 500, 400, true, 0x0000FF, 0x00FF00},                   // outline outside the raster
+      {10, 20, 30, 25, true, 0x0000FF, 0x00FF00},                         // inside
+      {10, 20, 30, 25, false, 0x0000FF, 0x00FF00},                        // outline only
+      {-5, -7, 4, 3, true, 0x0000FF, 0x00FF00},                           // top-left corner cut off
+      {380, 300, 500, 400, true, 0x0000FF, 0x00FF00},                     // bottom-right cut off
+      {-10, -10, 500, 400, true, 0x0000FF, 0x00FF00},                     // outline outside the raster
       {0, 0, Raster::kWidth, Raster::kHeight, true, 0xFFFFFF, 0xFFFFFF},  // clearing
-      {7, 3, 8, 9, true, 0x0000FF, 0x00FF00},                           // one column: all outline
-      {5, 5, 5, 9, true, 0x0000FF, 0x00FF00},                           // empty
-      {5, 9, 8, 2, true, 0x0000FF, 0x00FF00},                           // empty
-      {400, 5, 410, 9, true, 0x0000FF, 0x00FF00},                       // beside the raster
+      {7, 3, 8, 9, true, 0x0000FF, 0x00FF00},                             // one column: all outline
+      {5, 5, 5, 9, true, 0x0000FF, 0x00FF00},                             // empty
+      {5, 9, 8, 2, true, 0x0000FF, 0x00FF00},                             // empty
+      {400, 5, 410, 9, true, 0x0000FF, 0x00FF00},                         // beside the raster
   };
   for (const Case& c : cases) {
     Raster r = filledRaster();

@@ -28,10 +28,9 @@ struct ReadCase {
 
 TEST_F(Readout, PixelsReadAsPlotCoordinates) {
   const ReadCase cases[] = {
-      {0, 0, 0, 205, 160, "0.00", "0.00"},   {0, 0, 0, 245, 120, "10.00", "10.00"},
-      {1, 0, 0, 245, 120, "5.00", "5.00"},   {0, 1, 0, 205, 160, "8.00", "0.00"},
-      {0, 0, 0, 205, 164, "0.00", "-1.00"},  {0, 0, 0, 206, 159, "0.25", "0.25"},
-      {3, 0, 0, 206, 161, "0.03", "-0.03"},  // 1/32 = 0.03125
+      {0, 0, 0, 205, 160, "0.00", "0.00"},   {0, 0, 0, 245, 120, "10.00", "10.00"}, {1, 0, 0, 245, 120, "5.00", "5.00"},
+      {0, 1, 0, 205, 160, "8.00", "0.00"},   {0, 0, 0, 205, 164, "0.00", "-1.00"},  {0, 0, 0, 206, 159, "0.25", "0.25"},
+      {3, 0, 0, 206, 161, "0.03", "-0.03"},                                         // 1/32 = 0.03125
       {3, 2, 1, 205, 160, "2.00", "1.00"},   {2, 0, 0, 204, 160, "-0.06", "0.00"},  // -1/16
       {0, 0, 0, 0, 320, "-51.25", "-40.00"},
   };
@@ -97,10 +96,10 @@ TEST_F(Readout, NumberingAtOneTimes) {
   ASSERT_EQ(text.entries.size(), 20u);
   EXPECT_EQ(textsAt(text.entries, 0, 5),
             (std::vector<std::string>{"8@211,122", "16@211,90", "24@211,58", "32@211,26", "40@211,-6"}));
-  EXPECT_EQ(textsAt(text.entries, 5, 5), (std::vector<std::string>{"-8@211,186", "-16@211,218", "-24@211,250",
-                                                                   "-32@211,282", "-40@211,314"}));
-  EXPECT_EQ(textsAt(text.entries, 10, 5), (std::vector<std::string>{"-8@170,162", "-16@138,162", "-24@106,162",
-                                                                    "-32@74,162", "-40@42,162"}));
+  EXPECT_EQ(textsAt(text.entries, 5, 5),
+            (std::vector<std::string>{"-8@211,186", "-16@211,218", "-24@211,250", "-32@211,282", "-40@211,314"}));
+  EXPECT_EQ(textsAt(text.entries, 10, 5),
+            (std::vector<std::string>{"-8@170,162", "-16@138,162", "-24@106,162", "-32@74,162", "-40@42,162"}));
   EXPECT_EQ(textsAt(text.entries, 15, 5),
             (std::vector<std::string>{"8@234,162", "16@266,162", "24@298,162", "32@330,162", "40@362,162"}));
   for (const auto& e : text.entries) EXPECT_FALSE(e.opaque);
@@ -116,7 +115,7 @@ TEST_F(Readout, NumberingAtEightTimesAndWithTheOriginBelowThePicture) {
   EXPECT_EQ(text.entries[5].text, "-1");
   EXPECT_EQ(text.entries[19].text, "5");
 
-  cmd.zoomStep();  // back to 1x
+  cmd.zoomStep();                                             // back to 1x
   for (int i = 0; i < 6; ++i) cmd.panStep(PanDirection::Up);  // OriginY = 352
   text.entries.clear();
   cmd.numberAxes();

@@ -38,8 +38,7 @@ T ceilDiv(T a, T b) {  // b > 0
 // with [lo, hi]; m > 0. off(i) >= a  <=>  2·i·m >= 2·n·a − n + 1, and
 // off(i) <= b  <=>  2·i·m <= 2·n·b + n.
 template <class T>
-void clipMinor(std::int64_t n, std::int64_t m, std::int64_t a, std::int64_t b, std::int64_t& lo,
-               std::int64_t& hi) {
+void clipMinor(std::int64_t n, std::int64_t m, std::int64_t a, std::int64_t b, std::int64_t& lo, std::int64_t& hi) {
   const T twoN = T(2) * n, twoM = T(2) * m;
   const T first = ceilDiv<T>(twoN * a - n + 1, twoM);
   const T last = floorDiv<T>(twoN * b + n, twoM);
@@ -48,11 +47,10 @@ void clipMinor(std::int64_t n, std::int64_t m, std::int64_t a, std::int64_t b, s
 }
 
 // The line with whole-number ends of magnitude at most ExactLimit.
-void drawExact(Color* pixels, int width, int height, std::int64_t x0, std::int64_t y0,
-               std::int64_t x1, std::int64_t y1, Color color) {
+void drawExact(Color* pixels, int width, int height, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+               Color color) {
   // Every pixel of the line lies within the box spanned by its two ends.
-  if ((x0 < 0 && x1 < 0) || (x0 >= width && x1 >= width) || (y0 < 0 && y1 < 0) ||
-      (y0 >= height && y1 >= height))
+  if ((x0 < 0 && x1 < 0) || (x0 >= width && x1 >= width) || (y0 < 0 && y1 < 0) || (y0 >= height && y1 >= height))
     return;
 
   const std::int64_t dx = x1 - x0, dy = y1 - y0;
@@ -82,8 +80,7 @@ void drawExact(Color* pixels, int width, int height, std::int64_t x0, std::int64
   // must lie in [a, b]. off(i) never decreases, so these steps form a range.
   const std::int64_t a = minorSign > 0 ? -minor0 : minor0 - (minorSize - 1);
   const std::int64_t b = minorSign > 0 ? minorSize - 1 - minor0 : minor0;
-  const bool small = n <= (std::int64_t{1} << 30) && a >= -(std::int64_t{1} << 31) &&
-                     b <= (std::int64_t{1} << 31);
+  const bool small = n <= (std::int64_t{1} << 30) && a >= -(std::int64_t{1} << 31) && b <= (std::int64_t{1} << 31);
   if (m == 0) {
     if (a > 0 || b < 0) return;
   } else if (a > 0 || b < m) {  // otherwise every offset 0..m fits
@@ -172,8 +169,8 @@ void exactProduct(double a, double b, long double& high, long double& low) {
 // pixels can differ from the exact line only where that line passes within
 // about 1e-15 pixel of a rounding boundary, or where |dx| and |dy| agree to
 // within long double precision without being equal.
-[[gnu::noinline]] void drawFar(Color* pixels, int width, int height, double x0, double y0,
-                               double x1, double y1, Color color) {
+[[gnu::noinline]] void drawFar(Color* pixels, int width, int height, double x0, double y0, double x1, double y1,
+                               Color color) {
   const long double dx = static_cast<long double>(x1) - x0;
   const long double dy = static_cast<long double>(y1) - y0;
   if (dx == 0 && dy == 0) return;
@@ -209,8 +206,7 @@ void exactProduct(double a, double b, long double& high, long double& low) {
   if (!(lo <= hi)) return;
 
   const bool halfDown = dMinor > 0;  // a tie goes back toward the start
-  for (auto mj = static_cast<std::int64_t>(lo), last = static_cast<std::int64_t>(hi); mj <= last;
-       ++mj) {
+  for (auto mj = static_cast<std::int64_t>(lo), last = static_cast<std::int64_t>(hi); mj <= last; ++mj) {
     const long double v = (mj * dMinor - cm) / dMajor;
     const long double r = halfDown ? std::ceil(v - 0.5L) : std::floor(v + 0.5L);
     if (!(r >= 0 && r < minorSize)) continue;
@@ -235,8 +231,7 @@ void exactProduct(double a, double b, long double& high, long double& low) {
 // walked, found from the ends directly, so a segment costs the pixels it sets
 // plus a constant however long it is, and inside the raster it sets exactly
 // the pixels the whole line would set.
-void drawLine(Color* pixels, int width, int height, double x0, double y0, double x1, double y1,
-              Color color) {
+void drawLine(Color* pixels, int width, int height, double x0, double y0, double x1, double y1, Color color) {
   // Every pixel of the line lies within the box spanned by its two ends; most
   // segments that miss the raster are turned away here, before any
   // conversion. (An end that is not a whole number is rounded below, so the
@@ -261,8 +256,7 @@ void drawLine(Color* pixels, int width, int height, double x0, double y0, double
     return;
   }
   if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
-  drawFar(pixels, width, height, std::nearbyint(x0), std::nearbyint(y0), std::nearbyint(x1),
-          std::nearbyint(y1), color);
+  drawFar(pixels, width, height, std::nearbyint(x0), std::nearbyint(y0), std::nearbyint(x1), std::nearbyint(y1), color);
 }
 
 namespace {

@@ -19,7 +19,6 @@ struct Picture {
 Picture picture(const PlotState& st, Color faceColor);
 
 // The line rule as it was first written.
-void drawLine(Color* pixels, int width, int height, double x0, double y0, double x1, double y1,
-              Color color);
+void drawLine(Color* pixels, int width, int height, double x0, double y0, double x1, double y1, Color color);
 
 }  // namespace graf::reference

@@ -216,10 +216,10 @@ TEST(RenderReference, ExtremeCurvesGiveTheSamePictures) {
   const Case cases[] = {
       {Kind::Quadratic, 1e306, 0, 1e306, 1, 0, 0.1, Beyond::Nothing},  // infinite for |x| above about 13
       {Kind::Linear, 0, -1e300, 0, 8, 0, 0.5, Beyond::Nothing},
-      {Kind::Linear, 1e12, 3, 0, 2, 0, 0.1, Beyond::Curve2},  // rows beyond 2^30 inside the picture's columns
-      {Kind::Linear, 2.5e8, 0, 0, 8, 0, 0.1, Beyond::Curve2},  // across the picture from ±8·10^8
+      {Kind::Linear, 1e12, 3, 0, 2, 0, 0.1, Beyond::Curve2},    // rows beyond 2^30 inside the picture's columns
+      {Kind::Linear, 2.5e8, 0, 0, 8, 0, 0.1, Beyond::Curve2},   // across the picture from ±8·10^8
       {Kind::Linear, 1.5e8, 0, 0, 8, 0, 0.1, Beyond::Nothing},  // from ±4.8·10^8, within the limit
-      {Kind::Linear, 1e5, 3, 0, 2, 0, 0.1, Beyond::Nothing},  // rows within the limit, beyond 2^23
+      {Kind::Linear, 1e5, 3, 0, 2, 0, 0.1, Beyond::Nothing},    // rows within the limit, beyond 2^23
       {Kind::AbsoluteValue, 1e300, 1000, 1e300, 4, 0, 1.0, Beyond::Nothing},
       {Kind::Quadratic2, 1e200, 0, -1e200, 1, 0, 0.1, Beyond::Nothing},   // ∞ − ∞ is not a number
       {Kind::Linear, 100, 0, 0, 1, -32 * 1000000, 0.1, Beyond::Nothing},  // panned far down

@@ -122,14 +122,15 @@ TEST(Render, AxesAndTicksFollowThePanWhileTheGridStays) {
 
   std::vector<Color> want(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight, kWhite);
   const auto set = [&](int x, int y, Color c) {
-    if (x >= 0 && x < Raster::kWidth && y >= 0 && y < Raster::kHeight) want[static_cast<std::size_t>(y) * Raster::kWidth + x] = c;
+    if (x >= 0 && x < Raster::kWidth && y >= 0 && y < Raster::kHeight)
+      want[static_cast<std::size_t>(y) * Raster::kWidth + x] = c;
   };
   const Color grid = st.settings.colorGrid;
   for (int x = 53; x <= 365; x += 8)
     for (int y = 0; y < 365; ++y) set(x, y, grid);
   for (int y = 8; y <= 320; y += 8)
     for (int x = 45; x < 365; ++x) set(x, y, grid);
-  for (int x = 41; x < 365; ++x) set(x, 96, 0);   // the x axis on row 160 − 64
+  for (int x = 41; x < 365; ++x) set(x, 96, 0);  // the x axis on row 160 − 64
   for (int y = 0; y < 320; ++y) set(237, y, 0);  // the y axis on column 205 + 32
   for (int x = 53; x <= 365; x += 8)
     for (int y = 95; y <= 97; ++y) set(x, y, 0);  // x ticks: the axis row and one on each side
@@ -164,14 +165,14 @@ TEST(Render, ThePenEndsAtTheLastPointDrawn) {
 TEST(Render, CurveOutsideThePictureDrawsNothing) {
   struct Case {
     Kind kind;
-  double a, b, c;
+    double a, b, c;
     int panY;
   };
   const Case cases[] = {
-      {Kind::Linear, 0, 1e6, 0, 0},              // far above
-      {Kind::Linear, 0, -1e300, 0, 0},           // astronomically far below
+      {Kind::Linear, 0, 1e6, 0, 0},     // far above
+      {Kind::Linear, 0, -1e300, 0, 0},  // astronomically far below
       {Kind::Quadratic, 0, 0, 1e18, 0},
-      {Kind::Quadratic, 1e306, 0, 1e306, 0},     // infinite for |x| above about 13
+      {Kind::Quadratic, 1e306, 0, 1e306, 0},  // infinite for |x| above about 13
       {Kind::AbsoluteValue, 1e300, 1000, 1e300, 0},
       {Kind::Quadratic2, 1, 0, 100, -32 * 1000},  // panned far down
       {Kind::Linear, 100, 0, 0, -32 * 1000000},
@@ -196,11 +197,19 @@ namespace {
 TEST(Render, PixelRoundingIsHalfToEven) {
   const struct {
     double in, out;
-  } cases[] = {{0.5, 0},    {1.5, 2},       {2.5, 2},    {-0.5, 0},   {-1.5, -2},
-               {-2.5, -2},  {2.4999, 2},    {-7.51, -8}, {1e300, 1e300},
+  } cases[] = {{0.5, 0},
+               {1.5, 2},
+               {2.5, 2},
+               {-0.5, 0},
+               {-1.5, -2},
+               {-2.5, -2},
+               {2.4999, 2},
+               {-7.51, -8},
+               {1e300, 1e300},
                {4503599627370495.5, 4503599627370496.0},  // 2^52 − ½ goes to the even 2^52
                {2251799813685248.5, 2251799813685248.0},
-               {1125899906842624.5, 1125899906842624.0}, {-1125899906842625.5, -1125899906842626.0},
+               {1125899906842624.5, 1125899906842624.0},
+               {-1125899906842625.5, -1125899906842626.0},
                {-2.5000000000000004, -3}};
   for (const auto& c : cases) {
     EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
@@ -231,15 +240,14 @@ std::vector<Color> everySegment(const PlotState& st, const Raster& background) {
   for (int i = 1; i <= st.table.functionCount; ++i) {
     const Kind k = st.table.functionKind[i];
     const double a = st.table.coefA[i], b = st.table.coefB[i], c = st.table.coefC[i];
-    const Color color = k == Kind::Linear ? st.settings.colorLinear
-                        : k == Kind::Quadratic ? st.settings.colorQuadratic
+    const Color color = k == Kind::Linear       ? st.settings.colorLinear
+                        : k == Kind::Quadratic  ? st.settings.colorQuadratic
                         : k == Kind::Quadratic2 ? st.settings.colorQuadratic2
-                                          : st.settings.colorAbsolute;
+                                                : st.settings.colorAbsolute;
     for (double x = -80.0; x < 80.0;) {
       const double xn = x + st.settings.sampleStep;
-      drawLine(out.data(), Raster::kWidth, Raster::kHeight, pixelColumn(st, xn),
-               pixelRow(st, evaluate(k, a, b, c, xn)), pixelColumn(st, x),
-               pixelRow(st, evaluate(k, a, b, c, x)), color);
+      drawLine(out.data(), Raster::kWidth, Raster::kHeight, pixelColumn(st, xn), pixelRow(st, evaluate(k, a, b, c, xn)),
+               pixelColumn(st, x), pixelRow(st, evaluate(k, a, b, c, x)), color);
       x = xn;
     }
   }

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <utility>
 
-#include "functionsets/function_set.h"
 #include "export/no_windows.h"
 #include "export/set_export.h"
+#include "functionsets/function_set.h"
 #include "plot/commands.h"
 #include "plot/numtext.h"
 #include "settings/settings_file.h"
@@ -102,9 +102,9 @@ TEST_F(SetPictureTest, ALoadedSetShowsWhatTheSameFunctionsPlottedByHandShow) {
       EXPECT_EQ(pixelsOf(shown), pixelsOf(typedPicture));
       // Only the full table brings a message: the load's replot meets the maximum.
       const std::vector<ShownMessage> expected =
-          fns.size() == 50
-              ? std::vector<ShownMessage>{{MessageType::Information, "Information", "Függvényábrázolási maximum elérve!"}}
-              : std::vector<ShownMessage>{};
+          fns.size() == 50 ? std::vector<ShownMessage>{{MessageType::Information, "Information",
+                                                        "Függvényábrázolási maximum elérve!"}}
+                           : std::vector<ShownMessage>{};
       EXPECT_EQ(result.messages, expected);
     }
   }
@@ -161,12 +161,19 @@ TEST(ExportStep, TheStoredClockChoosesTheStepWhileOptimisationIsOn) {
     double step;
   };
   const Case cases[] = {
-      {"499", true, 0.5, 1.0},  {"500", true, 1.0, 0.5},   {"1499", true, 0.1, 0.5},
-      {"1500", true, 1.0, 0.1}, {" 2400", true, 1.0, 0.1}, {"-5", true, 0.1, 1.0},
+      {"499", true, 0.5, 1.0},
+      {"500", true, 1.0, 0.5},
+      {"1499", true, 0.1, 0.5},
+      {"1500", true, 1.0, 0.1},
+      {" 2400", true, 1.0, 0.1},
+      {"-5", true, 0.1, 1.0},
       // No clock measured yet: the start would measure it; the picture takes 0.1.
-      {std::nullopt, true, 1.0, 0.1}, {"0", true, 0.5, 0.1}, {"abc", true, 1.0, 0.1},
+      {std::nullopt, true, 1.0, 0.1},
+      {"0", true, 0.5, 0.1},
+      {"abc", true, 1.0, 0.1},
       // Optimisation off: the settings file's step, whatever the clock.
-      {"499", false, 0.5, 0.5}, {std::nullopt, false, 1.0, 1.0},
+      {"499", false, 0.5, 0.5},
+      {std::nullopt, false, 1.0, 1.0},
   };
   for (const Case& c : cases) {
     FakeClockStore store;
@@ -258,14 +265,22 @@ TEST(ExportStart, AMissingOrDamagedSettingsFileGivesTheDefaultsAndANote) {
 
 TEST(PictureNames, FormatFollowsTheEndingInAnyCase) {
   const std::vector<std::pair<const char*, std::optional<PictureFormat>>> cases = {
-      {"kep.bmp", PictureFormat::Bitmap}, {"KEP.BMP", PictureFormat::Bitmap},
-      {"a/b.Bmp", PictureFormat::Bitmap}, {"kep.png", PictureFormat::Png},
-      {"kep.PNG", PictureFormat::Png},    {"kep.jpg", std::nullopt},
-      {"lap.svg", PictureFormat::Svg},    {"LAP.Svg", PictureFormat::Svg},
-      {"lap.pdf", PictureFormat::Pdf},    {"a/LAP.PDF", PictureFormat::Pdf},
-      {"svg", std::nullopt},              {"lap.svgz", std::nullopt},
-      {"kep", std::nullopt},              {"bmp", std::nullopt},
-      {"kep.bmp.txt", std::nullopt},      {"kep.png/", std::nullopt},
+      {"kep.bmp", PictureFormat::Bitmap},
+      {"KEP.BMP", PictureFormat::Bitmap},
+      {"a/b.Bmp", PictureFormat::Bitmap},
+      {"kep.png", PictureFormat::Png},
+      {"kep.PNG", PictureFormat::Png},
+      {"kep.jpg", std::nullopt},
+      {"lap.svg", PictureFormat::Svg},
+      {"LAP.Svg", PictureFormat::Svg},
+      {"lap.pdf", PictureFormat::Pdf},
+      {"a/LAP.PDF", PictureFormat::Pdf},
+      {"svg", std::nullopt},
+      {"lap.svgz", std::nullopt},
+      {"kep", std::nullopt},
+      {"bmp", std::nullopt},
+      {"kep.bmp.txt", std::nullopt},
+      {"kep.png/", std::nullopt},
   };
   for (const auto& [path, format] : cases) EXPECT_EQ(pictureFormatFor(path), format) << path;
 }
@@ -435,9 +450,8 @@ TEST_F(ExportCommands, AFolderGetsOneLinePerSetAndGoesOnAfterARefusal) {
   files.sets.files["masik/a.fv"] = good;
   files.unwritable["kepek/c.png"] = "nincs hozzá jogosultság";
   files.sets.files["c.fv"] = good;
-  const int status =
-      exportFolder(PlotState{}, files, "kepek", {"a.fv", "hibas.fv", "nincs.fv", "masik/b.FV", "masik/a.fv", "c.fv"},
-                   out, err);
+  const int status = exportFolder(PlotState{}, files, "kepek",
+                                  {"a.fv", "hibas.fv", "nincs.fv", "masik/b.FV", "masik/a.fv", "c.fv"}, out, err);
   EXPECT_EQ(status, kExportRefused);
   EXPECT_EQ(out.str(),
             "a.fv: kiírva: kepek/a.png\n"
@@ -481,7 +495,6 @@ TEST_F(ExportCommands, AFolderThatCannotBeMadeRefusesEverySetByName) {
             "grafolin: b.fv: elutasítva: a(z) kepek mappa nem használható: nem mappa\n");
   EXPECT_TRUE(files.pictures.empty());
 }
-
 
 // Pictures staged for one sync take their places at the commit; one that
 // cannot is refused with the reason, a folder that holds none is removed
@@ -565,7 +578,8 @@ TEST_F(SetPictureTest, AViewShowsWhatTheButtonsShowAfterTheSameLoad) {
   // A last function out of range: the load withdraws it and the fields hold
   // the one before, whose coefficients have more than two decimals.
   cmd.clearAll();
-  std::vector<std::uint8_t> withdrawn = plotAndSave({{Kind::Quadratic, "0.125", "-1.375", "2"}, {Kind::Linear, "1", "2", ""}});
+  std::vector<std::uint8_t> withdrawn =
+      plotAndSave({{Kind::Quadratic, "0.125", "-1.375", "2"}, {Kind::Linear, "1", "2", ""}});
   withdrawn[204 + 11] = 3;
   std::copy_n("500", 3, withdrawn.begin() + 204 + 12);
   struct Case {
@@ -573,9 +587,9 @@ TEST_F(SetPictureTest, AViewShowsWhatTheButtonsShowAfterTheSameLoad) {
     int zoom, right, up;
     bool numbers;
   };
-  const Case cases[] = {{four, 1, 0, 0, true},       {four, 2, 0, 0, false},     {four, 4, 0, 0, true},
-                        {four, 8, 5, -3, true},      {four, 4, -5, 2, false},    {four, 1, 3, 7, true},
-                        {fifty, 2, -2, 40, true},    {withdrawn, 4, 1, -1, true}};
+  const Case cases[] = {{four, 1, 0, 0, true},    {four, 2, 0, 0, false},     {four, 4, 0, 0, true},
+                        {four, 8, 5, -3, true},   {four, 4, -5, 2, false},    {four, 1, 3, 7, true},
+                        {fifty, 2, -2, 40, true}, {withdrawn, 4, 1, -1, true}};
   for (const Case& c : cases) {
     const std::vector<std::uint8_t>& set = c.set;
     SCOPED_TRACE(std::to_string(c.zoom) + "x, pan " + std::to_string(c.right) + "," + std::to_string(c.up) +
@@ -636,9 +650,9 @@ TEST(ExportViewBounds, TheButtonsBoundsAndTheScalesRange) {
     bool good;
   };
   const Case cases[] = {
-      {1, 0, 0, 1, true},     {8, 5, 10000, 8, true}, {2, -5, -10000, 4, true}, {3, 0, 0, 1, false},
-      {0, 0, 0, 1, false},    {16, 0, 0, 1, false},   {1, 6, 0, 1, false},      {1, -6, 0, 1, false},
-      {1, 0, 10001, 1, false}, {1, 0, -10001, 1, false}, {1, 0, 0, 0, false},   {1, 0, 0, 9, false},
+      {1, 0, 0, 1, true},      {8, 5, 10000, 8, true},   {2, -5, -10000, 4, true}, {3, 0, 0, 1, false},
+      {0, 0, 0, 1, false},     {16, 0, 0, 1, false},     {1, 6, 0, 1, false},      {1, -6, 0, 1, false},
+      {1, 0, 10001, 1, false}, {1, 0, -10001, 1, false}, {1, 0, 0, 0, false},      {1, 0, 0, 9, false},
   };
   for (const Case& c : cases) {
     ExportView view;

@@ -15,10 +15,12 @@ namespace {
 class FakeSettingsWindow : public SettingsWindowPort {
  public:
   std::map<Setting, std::string> pickers = {
-      {Setting::Step, "Pontos"},      {Setting::Linear, "Piros"},   {Setting::Quadratic, "Zöld"},
-      {Setting::Quadratic2, "Sötétzöld"}, {Setting::Absolute, "Kék"}, {Setting::Grid, "Ezüst"},
-      {Setting::Sound, "Ki"},         {Setting::AuxColor, "Sárga"}, {Setting::AuxLines, "Ki"},
-      {Setting::FunctionWindow, "Ki"}, {Setting::Sum, "Türkiz"},    {Setting::Optimize, "Ki"},
+      {Setting::Step, "Pontos"},    {Setting::Linear, "Piros"},
+      {Setting::Quadratic, "Zöld"}, {Setting::Quadratic2, "Sötétzöld"},
+      {Setting::Absolute, "Kék"},   {Setting::Grid, "Ezüst"},
+      {Setting::Sound, "Ki"},       {Setting::AuxColor, "Sárga"},
+      {Setting::AuxLines, "Ki"},    {Setting::FunctionWindow, "Ki"},
+      {Setting::Sum, "Türkiz"},     {Setting::Optimize, "Ki"},
       {Setting::QuickView, "Soha"},
   };
   std::map<Setting, Color> dialogs;  // confirmed colours; black until then
@@ -115,8 +117,8 @@ TEST_F(SettingsEditorTest, PrecisionLabel) {
     const char* stored;
     std::uint8_t optimize;
     const char* label;
-  } cases[] = {{"0.1", 0, "Pontos"},     {"0.5", 0, "Normál"}, {"1.0", 0, "Pontatlan"},
-               {"", 0, "Egyéni"},        {"0.2", 0, "Egyéni"}, {"0.1", 1, "Optimalizált"}};
+  } cases[] = {{"0.1", 0, "Pontos"}, {"0.5", 0, "Normál"}, {"1.0", 0, "Pontatlan"},
+               {"", 0, "Egyéni"},    {"0.2", 0, "Egyéni"}, {"0.1", 1, "Optimalizált"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     storeStepText(c.stored);
@@ -144,9 +146,9 @@ TEST_F(SettingsEditorTest, OkAssignsWhatTheChangedPickersName) {
   editor.activate();
   pick(Setting::Step, "Pontatlan");
   pick(Setting::Linear, "Szürke");
-  pick(Setting::Quadratic, "piros");     // not a name: case matters
-  pick(Setting::Quadratic2, "Türkiz");   // only the sum picker knows it
-  pick(Setting::Grid, "Fekete");         // only the auxiliary-lines picker knows it
+  pick(Setting::Quadratic, "piros");    // not a name: case matters
+  pick(Setting::Quadratic2, "Türkiz");  // only the sum picker knows it
+  pick(Setting::Grid, "Fekete");        // only the auxiliary-lines picker knows it
   pick(Setting::AuxColor, "Fekete");
   pick(Setting::Sum, "Türkiz");
   pick(Setting::Sound, "Be");

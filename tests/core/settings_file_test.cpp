@@ -75,8 +75,8 @@ TEST_F(SettingsFileTest, NoFileGivesDefaultsSilently) {
   EXPECT_EQ(ss.settingsFileFound, 0);
   EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
   EXPECT_EQ(st.settings.optimizeOn, 1);
-  EXPECT_EQ(st.settings.sampleStep, 0.5);      // kept
-  EXPECT_EQ(st.settings.functionWindowOn, 1);  // kept
+  EXPECT_EQ(st.settings.sampleStep, 0.5);            // kept
+  EXPECT_EQ(st.settings.functionWindowOn, 1);        // kept
   EXPECT_EQ(log, std::vector<std::string>{"read"});  // the swatches keep their colours
   EXPECT_TRUE(ui.dialogs.empty());
 }
@@ -155,7 +155,8 @@ TEST_F(SettingsFileTest, UnreadableFileGivesDefaultsAndNamesTheReason) {
 }
 
 TEST_F(SettingsFileTest, ActivationWithoutChangeOnlyCopiesThePreviewColours) {
-  st.settings.colorLinear = 1, st.settings.colorQuadratic = 2, st.settings.colorQuadratic2 = 3, st.settings.colorAbsolute = 4, st.settings.colorGrid = 5;
+  st.settings.colorLinear = 1, st.settings.colorQuadratic = 2, st.settings.colorQuadratic2 = 3,
+  st.settings.colorAbsolute = 4, st.settings.colorGrid = 5;
   st.flags.plotShown = true;
   mainWindowActivate(st, ss, ports);
   EXPECT_EQ(ss.mainWindowActivated, 1);
@@ -194,7 +195,8 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndRetriedLater) {
   io.writeError = "Nincs több hely az eszközön";
   mainWindowActivate(st, ss, ports);
   ASSERT_EQ(ui.dialogs.size(), 1u);
-  EXPECT_EQ(ui.dialogs[0], error("A beállítások nem menthetők ide: „/home/anna/beallit.ini”\nNincs több hely az eszközön"));
+  EXPECT_EQ(ui.dialogs[0],
+            error("A beállítások nem menthetők ide: „/home/anna/beallit.ini”\nNincs több hely az eszközön"));
   EXPECT_EQ(ss.settingsChanged, 1);
   EXPECT_EQ(ss.settingsFileFound, 0);
 

@@ -16,8 +16,7 @@ void put(SettingsRecord& record, std::size_t at, std::string_view text) {
 }
 
 void expectBytes(const SettingsRecord& actual, const SettingsRecord& expected) {
-  for (std::size_t k = 0; k < kSettingsRecordSize; ++k)
-    EXPECT_EQ(int(actual[k]), int(expected[k])) << "offset " << k;
+  for (std::size_t k = 0; k < kSettingsRecordSize; ++k) EXPECT_EQ(int(actual[k]), int(expected[k])) << "offset " << k;
 }
 
 TEST(SettingsRecord, DefaultsWithFinestStepByteByByte) {
@@ -107,21 +106,21 @@ TEST(SettingsRecord, DamagedTextsAreReplaced) {
     bool replaced;
   };
   const Case cases[] = {
-      {Setting::Step, "", true},        {Setting::Step, "0", true},
-      {Setting::Step, "0.0", true},     {Setting::Step, "-.5", true},
-      {Setting::Step, ".05", true},     {Setting::Step, "2.0", true},
-      {Setting::Step, "abc", true},     {Setting::Step, "0,5", true},
-      {Setting::Step, " .5", false},    {Setting::Step, "0.2", false},
-      {Setting::Linear, "", true}, {Setting::Linear, "-1", true},
+      {Setting::Step, "", true},           {Setting::Step, "0", true},
+      {Setting::Step, "0.0", true},        {Setting::Step, "-.5", true},
+      {Setting::Step, ".05", true},        {Setting::Step, "2.0", true},
+      {Setting::Step, "abc", true},        {Setting::Step, "0,5", true},
+      {Setting::Step, " .5", false},       {Setting::Step, "0.2", false},
+      {Setting::Linear, "", true},         {Setting::Linear, "-1", true},
       {Setting::Linear, "16777216", true}, {Setting::Linear, "9999999999", true},
       {Setting::Linear, "12a", true},      {Setting::Linear, "0x10", true},
       {Setting::Linear, "1.5", true},      {Setting::Linear, "  65535", false},
       {Setting::Linear, "0", false},       {Setting::Sum, "-16777215", true},
-      {Setting::Grid, "+8", false},        {Setting::Grid, "+-8", true},        {Setting::Sound, "2", true},
-      {Setting::Sound, "a", true},      {Setting::Sound, "", true},
-      {Setting::Optimize, "", true},    {Setting::Optimize, "0", false},
-      {Setting::QuickView, "3", true},  {Setting::QuickView, "-", true},
-      {Setting::QuickView, "2", false},
+      {Setting::Grid, "+8", false},        {Setting::Grid, "+-8", true},
+      {Setting::Sound, "2", true},         {Setting::Sound, "a", true},
+      {Setting::Sound, "", true},          {Setting::Optimize, "", true},
+      {Setting::Optimize, "0", false},     {Setting::QuickView, "3", true},
+      {Setting::QuickView, "-", true},     {Setting::QuickView, "2", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(rowOf(c.field).messageName) + " \"" + c.text + "\"");
@@ -134,29 +133,16 @@ TEST(SettingsRecord, DamagedTextsAreReplaced) {
       EXPECT_TRUE(replaced.empty());
     }
     switch (c.field) {
-      case Setting::Step:
-        EXPECT_EQ(st.settings.sampleStep, c.replaced ? 1.0 : (c.text == "0.2" ? 0.2 : 0.5));
-        break;
+      case Setting::Step: EXPECT_EQ(st.settings.sampleStep, c.replaced ? 1.0 : (c.text == "0.2" ? 0.2 : 0.5)); break;
       case Setting::Linear:
         EXPECT_EQ(st.settings.colorLinear, c.replaced ? kDefaultColorLinear : Color(std::stoi(c.text)));
         break;
-      case Setting::Sum:
-        EXPECT_EQ(st.settings.colorSum, kDefaultColorSum);
-        break;
-      case Setting::Grid:
-        EXPECT_EQ(st.settings.colorGrid, c.replaced ? kDefaultColorGrid : 8u);
-        break;
-      case Setting::Sound:
-        EXPECT_EQ(st.settings.soundOn, 0);
-        break;
-      case Setting::Optimize:
-        EXPECT_EQ(st.settings.optimizeOn, c.replaced ? 1 : 0);
-        break;
-      case Setting::QuickView:
-        EXPECT_EQ(st.settings.quickViewMode, c.replaced ? 0 : 2);
-        break;
-      default:
-        FAIL();
+      case Setting::Sum: EXPECT_EQ(st.settings.colorSum, kDefaultColorSum); break;
+      case Setting::Grid: EXPECT_EQ(st.settings.colorGrid, c.replaced ? kDefaultColorGrid : 8u); break;
+      case Setting::Sound: EXPECT_EQ(st.settings.soundOn, 0); break;
+      case Setting::Optimize: EXPECT_EQ(st.settings.optimizeOn, c.replaced ? 1 : 0); break;
+      case Setting::QuickView: EXPECT_EQ(st.settings.quickViewMode, c.replaced ? 0 : 2); break;
+      default: FAIL();
     }
   }
 }
@@ -166,8 +152,7 @@ TEST(SettingsRecord, LengthByteAboveCapacityIsDamage) {
   record[59] = 11;  // would reach into the sum colour
   record[81] = 2;   // sound: capacity 1
   PlotState st;
-  EXPECT_EQ(applyRecord(record, st),
-            (std::vector<Setting>{Setting::AuxColor, Setting::Sound}));
+  EXPECT_EQ(applyRecord(record, st), (std::vector<Setting>{Setting::AuxColor, Setting::Sound}));
   EXPECT_EQ(st.settings.colorAuxLines, kDefaultColorAuxLines);
   EXPECT_EQ(fieldText(record, Setting::AuxColor), std::nullopt);
 }

@@ -74,8 +74,8 @@ struct ClockRuleCase {
   const char* stored;
   std::uint8_t optimize;
   std::int32_t mhz;
-  double step;        // the step after the start-up; the stored one is 0.5
-  const char* note;   // the third status panel; empty: left alone
+  double step;       // the step after the start-up; the stored one is 0.5
+  const char* note;  // the third status panel; empty: left alone
   bool fades;
 };
 
@@ -87,7 +87,7 @@ TEST_F(StartupTest, StoredClockChoosesStepNoteAndFade) {
       {"1500", 1, 1500, 0.1, "Optimalizálás (1500 MHz)", true},
       {"-5", 1, -5, 1.0, "Optimalizálás (-5 MHz)", false},  // a clock edited below 0 counts as known
       {" 800", 1, 800, 0.5, "Optimalizálás (800 MHz)", false},
-      {"2000", 0, 2000, 0.5, "", true},                      // no optimisation: the step and the panel stay
+      {"2000", 0, 2000, 0.5, "", true},  // no optimisation: the step and the panel stay
       {"300", 0, 300, 0.5, "", false},
   };
   for (const ClockRuleCase& c : cases) {
@@ -176,9 +176,10 @@ TEST_F(StartupTest, UnwritableStoreStillLetsThisRunStartWithTheMeasuredClock) {
   store.failure = "„/home/u/.config/Velmora/Grafolin.conf”: a fájl írásvédett.";
   meter.clocks = {1200};
   EXPECT_FALSE(clockCommands.firstRunMeasure());  // the window stays open
-  EXPECT_EQ(ui.dialogs, Dialogs({error("A(z) „Proci sebessége (MHz)” érték nem menthető.\n"
-                             "„/home/u/.config/Velmora/Grafolin.conf”: a fájl írásvédett.\n"
-                             "A program most a mért órajellel (1200 MHz) indul, a következő indításkor újra mér.")}));
+  EXPECT_EQ(ui.dialogs,
+            Dialogs({error("A(z) „Proci sebessége (MHz)” érték nem menthető.\n"
+                           "„/home/u/.config/Velmora/Grafolin.conf”: a fájl írásvédett.\n"
+                           "A program most a mért órajellel (1200 MHz) indul, a következő indításkor újra mér.")}));
   EXPECT_TRUE(store.values.empty());
 
   EXPECT_TRUE(startup.tick());
@@ -256,9 +257,8 @@ struct OverrideCase {
 };
 
 TEST_F(StartupTest, OverrideStoresAcceptedTextAsTypedAndRefusesTheRest) {
-  const OverrideCase cases[] = {{"9999", true}, {"1", true},      {" 800", true}, {"0", false},
-                                {"-5", false},  {"10000", false}, {"abc", false}, {"", false},
-                                {"800 ", false}};
+  const OverrideCase cases[] = {{"9999", true},   {"1", true},    {" 800", true}, {"0", false},   {"-5", false},
+                                {"10000", false}, {"abc", false}, {"", false},    {"800 ", false}};
   for (const bool sound : {false, true}) {
     for (const OverrideCase& c : cases) {
       SCOPED_TRACE(std::string("\"") + c.text + "\", SoundOn " + std::to_string(sound));
@@ -284,7 +284,8 @@ TEST_F(StartupTest, OverrideStoresAcceptedTextAsTypedAndRefusesTheRest) {
 TEST_F(StartupTest, OverrideThatCannotBeStoredKeepsTheWindowOpen) {
   store.failure = "„x.conf”: a fájl írásvédett.";
   EXPECT_FALSE(clockCommands.overrideClock("800", true));
-  EXPECT_EQ(ui.dialogs, Dialogs({error("A(z) „Proci sebessége (MHz)” érték nem menthető.\n„x.conf”: a fájl írásvédett.")}));
+  EXPECT_EQ(ui.dialogs,
+            Dialogs({error("A(z) „Proci sebessége (MHz)” érték nem menthető.\n„x.conf”: a fájl írásvédett.")}));
 }
 
 TEST_F(StartupTest, RemeasureStoresTheNewClockAndLeavesTheClockOfThisRun) {
@@ -298,7 +299,8 @@ TEST_F(StartupTest, RemeasureStoresTheNewClockAndLeavesTheClockOfThisRun) {
 
   store.failure = "„x.conf”: a fájl írásvédett.";
   EXPECT_EQ(clockCommands.remeasure(), 3100);
-  EXPECT_EQ(ui.dialogs, Dialogs({error("A(z) „Proci sebessége (MHz)” érték nem menthető.\n„x.conf”: a fájl írásvédett.")}));
+  EXPECT_EQ(ui.dialogs,
+            Dialogs({error("A(z) „Proci sebessége (MHz)” érték nem menthető.\n„x.conf”: a fájl írásvédett.")}));
   EXPECT_EQ(store.values[kClockValueName], "3100");
 }
 

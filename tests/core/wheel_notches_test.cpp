@@ -12,9 +12,9 @@ namespace {
 
 struct WheelCase {
   const char* what;
-  std::vector<int> angles;     // vertical angle of each event, eighths of a degree
-  std::vector<int> notches;    // notches each event completes
-  int remainder;               // what waits for the next event afterwards
+  std::vector<int> angles;   // vertical angle of each event, eighths of a degree
+  std::vector<int> notches;  // notches each event completes
+  int remainder;             // what waits for the next event afterwards
 };
 
 TEST(WheelNotches, AnglesAddUpToWholeNotches) {
@@ -45,8 +45,8 @@ TEST(WheelNotches, AnglesAddUpToWholeNotches) {
 
 TEST(WheelNotches, AHorizontalAngleCountsOnlyWithAltAndNoVerticalAngle) {
   WheelNotches wheel;
-  EXPECT_EQ(wheel.turn(0, 120, false), 0);   // a sideways wheel pans nothing
-  EXPECT_EQ(wheel.turn(0, 120, true), 1);    // a vertical wheel that Alt turned sideways
+  EXPECT_EQ(wheel.turn(0, 120, false), 0);  // a sideways wheel pans nothing
+  EXPECT_EQ(wheel.turn(0, 120, true), 1);   // a vertical wheel that Alt turned sideways
   EXPECT_EQ(wheel.turn(0, -240, true), -2);
   EXPECT_EQ(wheel.turn(-120, 480, true), -1);  // a vertical angle comes first
   EXPECT_EQ(wheel.remainder(), 0);

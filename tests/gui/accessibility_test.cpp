@@ -14,8 +14,8 @@
 #include "common/ui/ui_support.h"
 #include "functionsets/ui/save_load_window.h"
 #include "help/ui/help_window.h"
-#include "startup/ui/first_run_window.h"
 #include "settings/ui/settings_window.h"
+#include "startup/ui/first_run_window.h"
 
 #include "functionlist/ui/function_list_window.h"
 #include "tests/gui/gui_fixture.h"
@@ -43,8 +43,8 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowHasAName) {
       if (widget->focusProxy()) continue;
       ++controls;
       if (!ui::holdsAWord(accessibleText(widget, QAccessible::Name)))
-        unnamed << window->objectName() + "/" + widget->objectName() + " (" + widget->metaObject()->className() +
-                       ": " + accessibleText(widget, QAccessible::Name) + ")";
+        unnamed << window->objectName() + "/" + widget->objectName() + " (" + widget->metaObject()->className() + ": " +
+                       accessibleText(widget, QAccessible::Name) + ")";
     }
   }
   EXPECT_GT(controls, 40);
@@ -56,10 +56,19 @@ TEST_F(Accessibility, MainWindowControlsAreReadByTheirMeaning) {
     const char* control;
     const char* name;
   } cases[] = {
-      {"Edit1", "A együttható"}, {"Edit2", "B együttható"}, {"Edit3", "C együttható"}, {"Button2", "Fel"},
-      {"Button6", "Balra"},      {"Button8", "Középre"},      {"Button5", "Jobbra"},       {"Button7", "Le"},
-      {"BitBtn2", "Nagyítás"},   {"Button10", "Görgetés iránya"}, {"Button11", "Tengelyek számozása"},
-      {"Shape2", "Az elsőfokú függvény színe: Piros"}, {"Shape5", "Az abszolútértékes függvény színe: Kék"},
+      {"Edit1", "A együttható"},
+      {"Edit2", "B együttható"},
+      {"Edit3", "C együttható"},
+      {"Button2", "Fel"},
+      {"Button6", "Balra"},
+      {"Button8", "Középre"},
+      {"Button5", "Jobbra"},
+      {"Button7", "Le"},
+      {"BitBtn2", "Nagyítás"},
+      {"Button10", "Görgetés iránya"},
+      {"Button11", "Tengelyek számozása"},
+      {"Shape2", "Az elsőfokú függvény színe: Piros"},
+      {"Shape5", "Az abszolútértékes függvény színe: Kék"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(accessibleText(control(c.control), QAccessible::Name), QString::fromUtf8(c.name)) << c.control;
@@ -72,9 +81,9 @@ TEST_F(Accessibility, MainWindowControlsAreReadByTheirMeaning) {
                 !spoken.contains(QStringLiteral("alx")))
         << name << ": " << spoken.toStdString();
   }
-  EXPECT_EQ(accessibleText(app->functionListWindow().findChild<QListWidget*>(QStringLiteral("ListBox1")),
-                           QAccessible::Name),
-            QStringLiteral("Függvények listája"));
+  EXPECT_EQ(
+      accessibleText(app->functionListWindow().findChild<QListWidget*>(QStringLiteral("ListBox1")), QAccessible::Name),
+      QStringLiteral("Függvények listája"));
 }
 
 TEST_F(Accessibility, ThePictureDescribesWhatItShowsAfterEveryChange) {
@@ -131,8 +140,8 @@ TEST_F(Accessibility, EveryLabelAndStatusPanelShowsItsWholeText) {
     for (QLabel* l : window->findChildren<QLabel*>()) {
       if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
       if (l->sizeHint().width() > l->width())
-        cut << window->objectName() + "/" + l->objectName() + " \"" + l->text() + "\" " +
-                   QString::number(l->width()) + " < " + QString::number(l->sizeHint().width());
+        cut << window->objectName() + "/" + l->objectName() + " \"" + l->text() + "\" " + QString::number(l->width()) +
+                   " < " + QString::number(l->sizeHint().width());
     }
   }
   EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
@@ -167,16 +176,18 @@ TEST(ScaleFactorSetting, IsRoundedToAWholeFactor) {
   const struct {
     const char* set;
     const char* used;
-  } cases[] = {{"1", "1"}, {"1.25", "1"}, {"1.5", "2"}, {"2", "2"}, {"2.4", "2"}, {"3", "3"}, {"0.5", "1"},
-               {"abc", "abc"}};
+  } cases[] = {{"1", "1"},   {"1.25", "1"}, {"1.5", "2"}, {"2", "2"},
+               {"2.4", "2"}, {"3", "3"},    {"0.5", "1"}, {"abc", "abc"}};
   const QByteArray before = qgetenv("QT_SCALE_FACTOR");
   for (const auto& c : cases) {
     qputenv("QT_SCALE_FACTOR", c.set);
     ui::roundScaleFactorSetting();
     EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(c.used)) << c.set;
   }
-  if (before.isEmpty()) qunsetenv("QT_SCALE_FACTOR");
-  else qputenv("QT_SCALE_FACTOR", before);
+  if (before.isEmpty())
+    qunsetenv("QT_SCALE_FACTOR");
+  else
+    qputenv("QT_SCALE_FACTOR", before);
 }
 
 }  // namespace

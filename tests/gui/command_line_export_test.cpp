@@ -6,10 +6,10 @@
 // of its own, and find a stored clock of 800 MHz, which chooses the sampling
 // step 0.5.
 #include <QDir>
-#include <QImage>
-#include <cstdlib>
 #include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "functionsets/ui/save_load_window.h"
 #include "platform/clock_store.h"
@@ -128,7 +128,9 @@ TEST_F(CommandLineExport, HandMadeSetsWithLargerCoefficientsLoadAlikeInTheWindow
     const char* message;  // of the load, or nothing
   } cases[] = {
       {"meredek.fv", {{Kind::Linear, 150, 2, 0}, {Kind::Quadratic, 1, 0, -20}}, 2, nullptr},
-      {"tavoli.fv", {{Kind::Linear, 1, 2, 0}, {Kind::AbsoluteValue, -1, 300, 5}}, 1,
+      {"tavoli.fv",
+       {{Kind::Linear, 1, 2, 0}, {Kind::AbsoluteValue, -1, 300, 5}},
+       1,
        "Ezt még át kéne egyszer gondolni!"},
   };
   for (const auto& c : cases) {
@@ -229,17 +231,16 @@ TEST_F(CommandLineExport, TheViewsOfTheButtonsAreTheViewsOfTheCommandLine) {
 
     // Each pixel of the window's picture as a 3 × 3 block.
     const QString scaled = base + "-harom.png";
-    const ProgramRun big = runGrafolin(QStringList{QStringLiteral("--export"), scaled, QStringLiteral("--scale"),
-                                                   QStringLiteral("3")} +
-                                       options + QStringList{QStringLiteral("negyfele.fv")});
+    const ProgramRun big =
+        runGrafolin(QStringList{QStringLiteral("--export"), scaled, QStringLiteral("--scale"), QStringLiteral("3")} +
+                    options + QStringList{QStringLiteral("negyfele.fv")});
     ASSERT_TRUE(big.finished);
     EXPECT_EQ(big.exitCode, 0) << big.err.toStdString();
     const QImage enlarged = pictureFile(scaled);
     ASSERT_EQ(enlarged.size(), QSize(3 * 393, 3 * 321));
     int wrong = 0;
     for (int y = 0; y < enlarged.height(); ++y)
-      for (int x = 0; x < enlarged.width(); ++x)
-        wrong += enlarged.pixel(x, y) != fromWindow.pixel(x / 3, y / 3);
+      for (int x = 0; x < enlarged.width(); ++x) wrong += enlarged.pixel(x, y) != fromWindow.pixel(x / 3, y / 3);
     EXPECT_EQ(wrong, 0);
   }
 }

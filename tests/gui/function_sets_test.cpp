@@ -37,7 +37,9 @@ class FunctionSets : public GuiTest {
     for (int i = 0; i < app->functionListWindow().rowCount(); ++i) out.push_back(app->functionListWindow().rowText(i));
     return out;
   }
-  std::vector<Color> pixels() { return {app->picture().data(), app->picture().data() + Raster::kWidth * Raster::kHeight}; }
+  std::vector<Color> pixels() {
+    return {app->picture().data(), app->picture().data() + Raster::kWidth * Raster::kHeight};
+  }
 };
 
 TEST_F(FunctionSets, SavedSetComesBackIntoTheRunningProgram) {
@@ -76,7 +78,6 @@ TEST_F(FunctionSets, SavedSetComesBackIntoTheRunningProgram) {
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(pictureDifferences(), 0);
 }
-
 
 // The positions the progress bar was painted at, in order.
 class BarPaints : public QObject {
@@ -136,8 +137,8 @@ TEST_F(FunctionSets, TheProgressBarIsPaintedAtTheScreensPaceAndShowsItsLastPosit
     EXPECT_LE(static_cast<qint64>(paints.positions.size()), 3 + ms / ui::LoadProgressWindow::kFrameMs)
         << "in " << ms << " ms";
     if (c.maximum) {
-      EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Information", "Függvényábrázolási maximum elérve!",
-                                                         QMessageBox::Information)});
+      EXPECT_EQ(boxes.take(), std::vector<SeenBox>{
+                                  box("Information", "Függvényábrázolási maximum elérve!", QMessageBox::Information)});
     }
   }
 }

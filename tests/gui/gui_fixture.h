@@ -19,9 +19,9 @@
 #include <string>
 
 #include "app/ui/application.h"
-#include "picture/ui/picture_widget.h"
-#include "main/ui/main_window.h"
 #include "common/ui/ui_support.h"
+#include "main/ui/main_window.h"
+#include "picture/ui/picture_widget.h"
 #include "startup/clock.h"
 #include "startup/ui/splash_window.h"
 #include "tests/gui/message_boxes.h"
@@ -30,18 +30,18 @@
 namespace graf::testing {
 
 // The program's windows, by their own names.
-using graf::ui::QuickViewWindow;
-using graf::ui::SettingsWindow;
-using graf::ui::LoadProgressWindow;
-using graf::ui::MatchingColoursWindow;
-using graf::ui::FirstRunWindow;
-using graf::ui::NotesWindow;
 using graf::ui::ClockOverrideWindow;
-using graf::ui::MainWindow;
+using graf::ui::FirstRunWindow;
 using graf::ui::FunctionListWindow;
-using graf::ui::SplashWindow;
 using graf::ui::HelpWindow;
+using graf::ui::LoadProgressWindow;
+using graf::ui::MainWindow;
+using graf::ui::MatchingColoursWindow;
+using graf::ui::NotesWindow;
+using graf::ui::QuickViewWindow;
 using graf::ui::SaveLoadWindow;
+using graf::ui::SettingsWindow;
+using graf::ui::SplashWindow;
 
 // A running timer whose ticks come only from the test: its own ticks are
 // held back, so that a busy machine cannot slip one in between two checks.

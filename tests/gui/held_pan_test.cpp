@@ -30,8 +30,8 @@ TEST_F(HeldPan, TheMessageBoxOfARefusalEndsTheHold) {
   QTest::mousePress(button("Button2"), Qt::LeftButton);
   ASSERT_TRUE(st().view.panUpHeld);
   onlyTheTestTicks.tick();
-  EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!",
-                                                   QMessageBox::Warning)});
+  EXPECT_EQ(boxes.take(),
+            std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!", QMessageBox::Warning)});
   EXPECT_EQ(held(), 0);
   const int panY = st().view.panY;
   for (int tick = 0; tick < 8; ++tick) onlyTheTestTicks.tick();

@@ -24,8 +24,8 @@ TEST_F(HelpAndHints, ContextMenusOpenTheirTopics) {
   sugo->trigger();
   emit app->functionListWindow().helpRequested(QStringLiteral("Függvényablak"));
   emit app->saveLoadWindow().helpRequested(QStringLiteral("Függvény töltése és mentése"));
-  EXPECT_EQ(topics, (QStringList{"Függvény ábrázolása", "Függvény törlése", "Függvényablak",
-                                 "Függvény töltése és mentése"}));
+  EXPECT_EQ(topics,
+            (QStringList{"Függvény ábrázolása", "Függvény törlése", "Függvényablak", "Függvény töltése és mentése"}));
 }
 
 TEST_F(HelpAndHints, HintsOfTheSaveLoadWindowGoToTheMainWindowsPanel) {
@@ -36,8 +36,7 @@ TEST_F(HelpAndHints, HintsOfTheSaveLoadWindowGoToTheMainWindowsPanel) {
   ASSERT_NE(box, nullptr);
   QTest::mouseMove(&window, QPoint(2, 2));
   QTest::mouseMove(box, QPoint(5, 5));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return panel(0) == "Automatikusan elnevezi a fájlt"; }))
-      << panel(0).toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return panel(0) == "Automatikusan elnevezi a fájlt"; })) << panel(0).toStdString();
   EXPECT_TRUE(box->toolTip().isEmpty());
   window.close();
   EXPECT_TRUE(w->isEnabled());

@@ -11,15 +11,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "help/ui/notes_window.h"
 #include "help/ui/help_window.h"
+#include "help/ui/notes_window.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {
 namespace {
 
-constexpr int kTitleBarButtons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                                 Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
+constexpr int kTitleBarButtons =
+    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
 
 int opacity(const QWidget& window) { return qRound(window.windowOpacity() * 255); }
 
@@ -68,8 +68,8 @@ TEST_F(HelpWindows, F1OpensTheHelpWindowWithItsFivePagesInOrder) {
 
   QStringList tabs;
   for (int i = 0; i < help().pageControl1->count(); ++i) tabs << help().pageControl1->tabText(i);
-  EXPECT_EQ(tabs, (QStringList{"Függvény ábrázolása", "A program története", "Beállítások", "Egyéb",
-                               "Gyorsbillentyűk"}));
+  EXPECT_EQ(tabs,
+            (QStringList{"Függvény ábrázolása", "A program története", "Beállítások", "Egyéb", "Gyorsbillentyűk"}));
   EXPECT_EQ(help().pageControl1->geometry(), QRect(0, 40, 441, 249));
   EXPECT_EQ(help().pageControl1->currentIndex(), 0);
 

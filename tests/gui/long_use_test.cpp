@@ -76,8 +76,7 @@ TEST_F(LongUse, ThousandsOfCyclesKeepTheProgramWhole) {
     if (HasFatalFailure()) return;
   }
   const long after = residentKiB();
-  std::cout << "resident memory: " << before << " KiB before, " << after << " KiB after " << kCycles
-            << " cycles\n";
+  std::cout << "resident memory: " << before << " KiB before, " << after << " KiB after " << kCycles << " cycles\n";
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(st().table.functionCount, 0);
 }

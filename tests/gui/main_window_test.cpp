@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlacesWithTheirCaptionsAndHints) {
   EXPECT_TRUE(button("Button10")->font().bold());
 
   const std::pair<const char*, QPoint> labels[] = {
-      {"Label1", {8, 112}}, {"Label2", {8, 152}}, {"Label3", {8, 192}},  {"Label5", {72, 200}},
+      {"Label1", {8, 112}},  {"Label2", {8, 152}},  {"Label3", {8, 192}},  {"Label5", {72, 200}},
       {"Label9", {16, 216}}, {"Label4", {16, 232}}, {"Label6", {64, 232}},
   };
   for (const auto& [name, position] : labels) {
@@ -174,12 +174,11 @@ TEST_F(MainWindowTest, ActionsCarryTheirCategoriesCaptionsHintsShortcutsAndMenuI
        "Elmentett függvény(ek) betöltése és újak mentése", QKeySequence("Ctrl+M")},
       {"Kilep", "Fájl", "Kilép", "&Kilép", "Program bezárása", QKeySequence("Alt+F4")},
       {"elsofoku", "Függvény", "Elsőfokú", "&Elsőfokú", "Elsőfokú függvény kiválasztása", QKeySequence("Ctrl+1")},
-      {"masodfoku", "Függvény", "Másodfokú", "&Másodfokú", "Másodfokú függvény kiválasztása",
-       QKeySequence("Ctrl+2")},
+      {"masodfoku", "Függvény", "Másodfokú", "&Másodfokú", "Másodfokú függvény kiválasztása", QKeySequence("Ctrl+2")},
       {"masodfoku2", "Függvény", "Másodfokú 2", "Má&sodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
        QKeySequence("Ctrl+3")},
-      {"abszolutertekes", "Függvény", "Abszolútértékes", "&Abszolútértékes",
-       "Abszolútértékes függvény kiválasztása", QKeySequence("Ctrl+4")},
+      {"abszolutertekes", "Függvény", "Abszolútértékes", "&Abszolútértékes", "Abszolútértékes függvény kiválasztása",
+       QKeySequence("Ctrl+4")},
       {"Abrazol", "Függvény", "Ábrázol", "Á&brázol", "Függvény(ek) ábrázolása", QKeySequence("F5")},
       {"Torol2", "Függvény", "Töröl", "&Töröl", "Az összes függvény törlése", QKeySequence("F6")},
       {"Utfvtorles", "Függvény", "Utolsó fv törlése", "&Utolsó fv törlése", "Kitörli az utolsó függvényt",
@@ -202,11 +201,25 @@ TEST_F(MainWindowTest, ActionsCarryTheirCategoriesCaptionsHintsShortcutsAndMenuI
         for (QAction* sub : item->menu()->actions()) menu << "    " + sub->text();
     }
   }
-  EXPECT_EQ(menu, QStringList({"&Fájl", "  Függvény(ek) ké&pének mentése", "  &Függvény(ek) mentése/töltése",
-                               "  &Kilép", "Fü&ggvény", "  &Függvény kiválasztása", "    &Elsőfokú",
-                               "    &Másodfokú", "    Má&sodfokú 2", "    &Abszolútértékes", "  Á&brázol",
-                               "  &Töröl", "  &Utolsó fv törlése", "  &Mindent töröl", "&Beállítások",
-                               "  P&rogram konfigurálása", "  &Függvényablak mutatása", "&Súgó", "  Súgó",
+  EXPECT_EQ(menu, QStringList({"&Fájl",
+                               "  Függvény(ek) ké&pének mentése",
+                               "  &Függvény(ek) mentése/töltése",
+                               "  &Kilép",
+                               "Fü&ggvény",
+                               "  &Függvény kiválasztása",
+                               "    &Elsőfokú",
+                               "    &Másodfokú",
+                               "    Má&sodfokú 2",
+                               "    &Abszolútértékes",
+                               "  Á&brázol",
+                               "  &Töröl",
+                               "  &Utolsó fv törlése",
+                               "  &Mindent töröl",
+                               "&Beállítások",
+                               "  P&rogram konfigurálása",
+                               "  &Függvényablak mutatása",
+                               "&Súgó",
+                               "  Súgó",
                                "  Névjegy"}));
   for (const Action& a : actions) {
     SCOPED_TRACE(a.name);
@@ -328,7 +341,7 @@ TEST_F(MainWindowTest, KindShortcutsAndClicksSwitchTheCField) {
   EXPECT_TRUE(option("RadioButton1")->isChecked());
   EXPECT_TRUE(cDisabled());
   EXPECT_EQ(edit("Edit3")->text(), "7");  // kept while disabled
-  key(Qt::Key_1, Qt::ControlModifier);  // already selected: nothing changes
+  key(Qt::Key_1, Qt::ControlModifier);    // already selected: nothing changes
   EXPECT_TRUE(cDisabled());
   EXPECT_TRUE(st().flags.linearSelected);
   key(Qt::Key_4, Qt::ControlModifier);
@@ -397,8 +410,8 @@ TEST_F(MainWindowTest, RefilledFieldsShowTheirSignAndTheFocusComesBack) {
   typeFields("500", "1");
   edit("Edit2")->setFocus(Qt::OtherFocusReason);
   key(Qt::Key_F5);
-  EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Information", "Ezt még át kéne egyszer gondolni!",
-                                                   QMessageBox::Information)});
+  EXPECT_EQ(boxes.take(),
+            std::vector<SeenBox>{box("Information", "Ezt még át kéne egyszer gondolni!", QMessageBox::Information)});
   EXPECT_EQ(edit("Edit1")->text(), "-20.00");
   EXPECT_EQ(edit("Edit2")->text(), "-100.00");
   EXPECT_EQ(edit("Edit1")->cursorPosition(), 0);
@@ -413,8 +426,8 @@ TEST_F(MainWindowTest, WithSoundOnTheBeepComesBeforeTheRefusal) {
   st().settings.soundOn = true;
   plot("2", "x");
   EXPECT_EQ(boxesOpenAtBeep, std::vector<std::size_t>{0});
-  EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!",
-                                                   QMessageBox::Warning)});
+  EXPECT_EQ(boxes.take(),
+            std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!", QMessageBox::Warning)});
 }
 
 TEST_F(MainWindowTest, ClearingKeysAndButtonsClearWhatTheyShould) {

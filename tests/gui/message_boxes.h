@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
-#include <ostream>
 #include <QStringList>
+#include <ostream>
 #include <vector>
 
 namespace graf::testing {

@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "picture/ui/picture_dialog.h"
-#include "picture/ui/picture_file.h"
 #include <QBuffer>
 #include <QImageWriter>
+#include "picture/ui/picture_dialog.h"
+#include "picture/ui/picture_file.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/file_limits.h"
 #include "tests/support/program_run.h"
@@ -54,7 +54,7 @@ TEST_F(PictureExport, NothingIsWrittenBeforeThePictureExists) {
 TEST_F(PictureExport, TheFileHoldsThePictureAsItShows) {
   plot("1", "0");
   QTest::mouseClick(button("Button11"), Qt::LeftButton);  // axis numbers belong to what is shown
-  saveAs("kep.gif");  // any name but ".png": the data is a bitmap all the same
+  saveAs("kep.gif");                                      // any name but ".png": the data is a bitmap all the same
   const QByteArray b = read("kep.gif");
   ASSERT_EQ(b.size(), 54 + 1180 * 321);
   EXPECT_EQ(b.left(2), QByteArray("BM"));
@@ -129,9 +129,10 @@ TEST_F(PictureExport, TheDialogOffersBitmapFirstAndPngAndNamesTheTypeTyped) {
   scale->setCurrentIndex(3);
   EXPECT_EQ(ui::pictureDialogScale(dialog.get()), 4);
   // A drawing has no pixels to enlarge: the size waits for a bitmap or a PNG.
-  for (const auto& [filter, enabled] : std::vector<std::pair<QString, bool>>{
-           {"SVG-rajz (*.svg)", false}, {"PNG-kép (*.png)", true}, {"PDF-dokumentum (*.pdf)", false},
-           {"Bitkép (*.bmp)", true}}) {
+  for (const auto& [filter, enabled] : std::vector<std::pair<QString, bool>>{{"SVG-rajz (*.svg)", false},
+                                                                             {"PNG-kép (*.png)", true},
+                                                                             {"PDF-dokumentum (*.pdf)", false},
+                                                                             {"Bitkép (*.bmp)", true}}) {
     emit dialog->filterSelected(filter);
     EXPECT_EQ(scale->isEnabled(), enabled) << filter.toStdString();
   }
@@ -214,7 +215,6 @@ TEST_F(PictureExport, AFullDiskOrAPipeKeepsWhatWasThere) {
   EXPECT_TRUE(std::filesystem::is_fifo("cso.bmp"));
 }
 
-
 // A PNG holds a palette of the picture's colours: 4 bits a pixel up to 16
 // colours, 8 up to 256, true colour beyond. Whatever its bytes, it reads back
 // as exactly the picture's pixels, each as a block of the scale, and as the
@@ -263,8 +263,7 @@ TEST(PngFile, ReadsBackAsThePicturesPixelsWithTheFewestBitsThatHoldItsColours) {
       QBuffer buffer(&qtPng);
       buffer.open(QIODevice::WriteOnly);
       QImage source = ui::toIndexedImage(picture, n);
-      if (source.isNull())
-        source = ui::toQImage(picture).scaled(Raster::kWidth * n, Raster::kHeight * n);
+      if (source.isNull()) source = ui::toQImage(picture).scaled(Raster::kWidth * n, Raster::kHeight * n);
       ASSERT_TRUE(QImageWriter(&buffer, "png").write(source));
       EXPECT_TRUE(QImage::fromData(qtPng, "png").convertToFormat(QImage::Format_RGB32) ==
                   read.convertToFormat(QImage::Format_RGB32));

@@ -83,10 +83,8 @@ TEST_F(Picture, WheelOverAnyControlPansAndWithCtrlZooms) {
   const Step steps[] = {
       {"plain, over the disabled C field", "Edit3", 120, {}, {}, 1, 0, 32},
       {"Ctrl, over the picture", "Image1", 120, Qt::ControlModifier, {}, 2, 0, 32},
-      {"Ctrl+Shift pans", "Button1", 120, Qt::ControlModifier | Qt::ShiftModifier, {},
-       2, 0, 64},
-      {"Ctrl with a mouse button pans", "Image1", 120, Qt::ControlModifier,
-       Qt::LeftButton, 2, 0, 96},
+      {"Ctrl+Shift pans", "Button1", 120, Qt::ControlModifier | Qt::ShiftModifier, {}, 2, 0, 64},
+      {"Ctrl with a mouse button pans", "Image1", 120, Qt::ControlModifier, Qt::LeftButton, 2, 0, 96},
       {"two notches down at once", nullptr, -240, {}, {}, 2, 0, 32},
       {"half a notch", "Label9", 60, {}, {}, 2, 0, 32},
       {"and the other half", "Label9", 60, {}, {}, 2, 0, 64},
@@ -162,7 +160,7 @@ TEST_F(Picture, NumberingAndPointMarkingDrawOnThePicture) {
   QTest::mouseClick(picture(), Qt::LeftButton, {}, QPoint(245, 120));
   EXPECT_EQ(app->picture().pixel(245, 140), st().settings.colorAuxLines);  // from the x axis up to the point
   EXPECT_EQ(app->picture().pixel(225, 120), st().settings.colorAuxLines);  // from the y axis across to the point
-  EXPECT_GT(blackIn(QRect(246, 121, 60, 13)), 10);                  // «(10.00;10.00)»
+  EXPECT_GT(blackIn(QRect(246, 121, 60, 13)), 10);                         // «(10.00;10.00)»
   EXPECT_EQ(clientPixel(120 + 245, 24 + 140), ui::toQRgb(st().settings.colorAuxLines));
 }
 
@@ -188,16 +186,18 @@ TEST(RasterText, DrawsCrispGlyphsInTheTextColourOverAnOptionalBox) {
       for (int x = 0; x < Raster::kWidth; ++x) {
         const Color p = raster.pixel(x, y);
         const bool inside = x >= 10 && x < 10 + w && y >= 20 && y < 20 + h;
-        if (p == c.color && inside) ++glyph;
-        else if (p == 0x123456 && inside) ++box;
-        else if (p != 0xFFFFFF) ++other;  // a smoothed edge or a stray pixel
+        if (p == c.color && inside)
+          ++glyph;
+        else if (p == 0x123456 && inside)
+          ++box;
+        else if (p != 0xFFFFFF)
+          ++other;  // a smoothed edge or a stray pixel
       }
     EXPECT_GT(glyph, 30);
     EXPECT_EQ(other, 0);
     EXPECT_EQ(glyph + box, c.opaque ? w * h : glyph);
   }
 }
-
 
 // The control paints only a picture whose pixels changed, and says in words
 // what it shows only when asked, making the words once per change.

@@ -49,8 +49,8 @@ TEST_F(HungarianDesktop, QtsOwnTextsAreHungarian) {
 
 TEST_F(HungarianDesktop, TheProgramsOwnTextsStayAsTheyAre) {
   plot(QStringLiteral("x"), QStringLiteral("1"));
-  EXPECT_EQ(boxes.take(), std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!",
-                                                    QMessageBox::Warning)});
+  EXPECT_EQ(boxes.take(),
+            std::vector<SeenBox>{box("Warning", "Betűkből nem lehet függvényt ábrázolni!", QMessageBox::Warning)});
   EXPECT_EQ(boxes.buttonTexts(), QStringList{QStringLiteral("OK")});
   EXPECT_EQ(button("Button1")->text(), QStringLiteral("M&utasd a függvényt!"));
 }

@@ -5,22 +5,22 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QTimer>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
 #include "functionlist/ui/function_list_window.h"
 #include "settings/settings_record.h"
-#include "settings/ui/settings_window.h"
 #include "settings/ui/matching_colours_window.h"
 #include "settings/ui/quick_view_window.h"
+#include "settings/ui/settings_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/isolation.h"
 
@@ -465,7 +465,7 @@ TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
   EXPECT_EQ(picture.pixel(4, 198), qRgb(0, 0, 255));
   EXPECT_EQ(picture.pixel(100, 198), qRgb(0, 0, 0));
   EXPECT_EQ(picture.pixel(20, 176), qRgb(255, 0, 0));  // the linear sample in red
-  EXPECT_TRUE(QTest::qWaitForWindowActive(s));  // the settings window keeps the focus
+  EXPECT_TRUE(QTest::qWaitForWindowActive(s));         // the settings window keeps the focus
 
   click(s->speedButton2);
   EXPECT_FALSE(quick.isVisible());

@@ -2,18 +2,18 @@
 // Starting the program with a set file (grafolin FILE.fv, or a double click
 // on the file): the set is loaded once the main window is the user's, as
 // "Tölt" loads it, with the same refusals; and the folders a start works in.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 
+#include "app/ui/command_line.h"
 #include "functionlist/ui/function_list_window.h"
 #include "functionsets/ui/load_progress_window.h"
 #include "functionsets/ui/save_load_window.h"
-#include "app/ui/command_line.h"
 #include "platform/user_folder.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/program_run.h"
@@ -49,8 +49,7 @@ TEST(StartRequest, TheLineNamesTheSetFileAndTheFolderToWorkIn) {
 
 TEST(StartRequest, TheUserFolderIsMadeOnceAndEnteredAtEveryStart) {
   const QString home = QDir::currentPath();
-  const QString expected =
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Velmora/Grafolin";
+  const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Velmora/Grafolin";
   ASSERT_TRUE(expected.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")))) << "isolated";
   EXPECT_EQ(graf::platform::userFolder(), expected);
   for (int start = 1; start <= 2; ++start) {

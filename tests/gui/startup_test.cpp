@@ -3,8 +3,8 @@
 // the first run with its window, the clock windows, and the per-user store
 // and the measurement underneath. The splash's timer is never waited for:
 // each test runs its ticks itself.
-#include <sched.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <QAction>
@@ -25,8 +25,8 @@
 #include "platform/clock_store.h"
 #include "platform/cpu_clock.h"
 #include "settings/ui/settings_window.h"
-#include "startup/ui/first_run_window.h"
 #include "startup/ui/clock_override_window.h"
+#include "startup/ui/first_run_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/isolation.h"
 
@@ -310,8 +310,9 @@ TEST_F(ClockOverrideWindowTest, RefusesOtherTextsWithAnErrorBoxBeepingOnlyWithSo
       beeps = 0;
       open();
       press(text);
-      EXPECT_EQ(boxes.take(), std::vector<SeenBox>({box("Error", ("Érvénytelen érték: " + std::string(text) + "!").c_str(),
-                                                        QMessageBox::Critical)}));
+      EXPECT_EQ(boxes.take(),
+                std::vector<SeenBox>(
+                    {box("Error", ("Érvénytelen érték: " + std::string(text) + "!").c_str(), QMessageBox::Critical)}));
       EXPECT_EQ(beeps, sound);
       EXPECT_FALSE(window->isVisible());
       EXPECT_EQ(clockStore.values[kClockValueName], "2400");
@@ -382,9 +383,7 @@ TEST_F(ClockOverrideWindowTest, SettingsWindowsClockControlsChangeOnlyTheStoredC
 // The per-user store itself, in the test's own settings location.
 class ClockStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "Grafolin").clear();
-  }
+  void SetUp() override { QSettings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "Grafolin").clear(); }
   QString file() const { return store.location(); }
   void writeFile(const QByteArray& content) {
     QDir().mkpath(QFileInfo(file()).absolutePath());
@@ -431,13 +430,9 @@ TEST_F(ClockStoreTest, ValuesWrittenByHandReadByTheSameRule) {
     const char* value;  // as typed into the file
     std::int32_t clock;
   } cases[] = {
-      {"2400", 2400},
-      {"\" 800\"", 800},
-      {"@ByteArray(1500)", 1500},   // another type, read by its text
-      {"2400, 5", 0},               // a list
-      {"true", 0},
-      {"2400.5", 0},
-      {"", 0},
+      {"2400", 2400}, {"\" 800\"", 800}, {"@ByteArray(1500)", 1500},  // another type, read by its text
+      {"2400, 5", 0},                                                 // a list
+      {"true", 0},    {"2400.5", 0},     {"", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

@@ -6,14 +6,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
-#include "common/ui/window_lock.h"
 #include "app/ui/application.h"
+#include "common/ui/window_lock.h"
 #include "main/ui/main_window.h"
 #include "tests/gui/gui_fixture.h"
 

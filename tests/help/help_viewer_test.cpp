@@ -30,9 +30,12 @@ using graf::HelpViewer;
 
 // The jump identifiers the program's windows use.
 const QStringList kTopics = {
-    QStringLiteral("Függvény ábrázolása"), QStringLiteral("Függvény törlése"),
-    QStringLiteral("Függvényablak"),       QStringLiteral("Program beállítása"),
-    QStringLiteral("Függvény töltése és mentése"), QStringLiteral("Üdvözlés"),
+    QStringLiteral("Függvény ábrázolása"),
+    QStringLiteral("Függvény törlése"),
+    QStringLiteral("Függvényablak"),
+    QStringLiteral("Program beállítása"),
+    QStringLiteral("Függvény töltése és mentése"),
+    QStringLiteral("Üdvözlés"),
 };
 
 QByteArray readAll(const QString& path) {
@@ -59,9 +62,7 @@ class HelpViewerTest : public ::testing::Test {
     ASSERT_TRUE(QFile::copy(QStringLiteral(GRAFOLIN_HELP_SOURCE), dir.filePath(name)));
   }
   // The text of the paragraph at the top of the viewer's text area.
-  QString topLine() const {
-    return viewer.browser()->cursorForPosition(QPoint(8, 2)).block().text().trimmed();
-  }
+  QString topLine() const { return viewer.browser()->cursorForPosition(QPoint(8, 2)).block().text().trimmed(); }
   int scroll() const { return viewer.browser()->verticalScrollBar()->value(); }
 
   QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/help-XXXXXX")};
@@ -139,7 +140,7 @@ TEST(HelpFile, AnInstalledProgramFindsItInItsShareFolder) {
       {{"share/grafolin/help.hlp"}, "share/grafolin"},
       {{"share/grafolin/HELP.HLP"}, "share/grafolin"},
       {{"bin/help.hlp", "share/grafolin/help.hlp"}, "bin"},  // the build folder's way wins
-      {{"share/help.hlp", "help.hlp"}, "bin"},                // nowhere it is looked for
+      {{"share/help.hlp", "help.hlp"}, "bin"},               // nowhere it is looked for
       {{}, "bin"},
   };
   for (const auto& c : cases) {
@@ -251,7 +252,8 @@ TEST_F(HelpViewerTest, UnreadableFileIsReportedInTheViewer) {
 TEST_F(HelpViewerTest, APipeInPlaceOfTheHelpFileIsReportedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("help.hlp"))).constData(), 0600), 0);
   viewer.openTopic(QStringLiteral("Üdvözlés"));
-  EXPECT_TRUE(viewer.message().endsWith(QStringLiteral(") nem olvasható: nem közönséges fájl (például cső vagy eszköz).")))
+  EXPECT_TRUE(
+      viewer.message().endsWith(QStringLiteral(") nem olvasható: nem közönséges fájl (például cső vagy eszköz).")))
       << viewer.message().toStdString();
   EXPECT_TRUE(viewer.browser()->toPlainText().isEmpty());
 }

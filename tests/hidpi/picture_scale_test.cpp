@@ -43,10 +43,9 @@ TEST_F(ScaleFactorTwo, TheReadOutNamesThePixelWhoseBlockIsUnderTheMouse) {
     const char* x;
     const char* y;
   } cases[] = {
-      {{213.0, 156.0}, "2.00", "1.00"},   {{213.5, 156.5}, "2.00", "1.00"},
-      {{213.75, 156.75}, "2.00", "1.00"}, {{212.75, 155.5}, "1.75", "1.25"},
-      {{214.0, 155.99}, "2.25", "1.25"},  {{205.25, 160.5}, "0.00", "0.00"},
-      {{0.5, 0.5}, "-51.25", "40.00"},    {{392.75, 320.75}, "46.75", "-40.00"},
+      {{213.0, 156.0}, "2.00", "1.00"},  {{213.5, 156.5}, "2.00", "1.00"},      {{213.75, 156.75}, "2.00", "1.00"},
+      {{212.75, 155.5}, "1.75", "1.25"}, {{214.0, 155.99}, "2.25", "1.25"},     {{205.25, 160.5}, "0.00", "0.00"},
+      {{0.5, 0.5}, "-51.25", "40.00"},   {{392.75, 320.75}, "46.75", "-40.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::pair{c.position.x(), c.position.y()}));
@@ -66,7 +65,8 @@ TEST_F(ScaleFactorTwo, WindowsOpenOnTheScreenHowEverSmallItIs) {
   const QRect room = w->screen()->availableGeometry();
   key(Qt::Key_F, Qt::ControlModifier);
   app->quickViewWindow().show();
-  for (QWidget* window : {static_cast<QWidget*>(&app->functionListWindow()), static_cast<QWidget*>(&app->quickViewWindow())}) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(&app->functionListWindow()), static_cast<QWidget*>(&app->quickViewWindow())}) {
     ASSERT_TRUE(window->isVisible());
     EXPECT_TRUE(room.contains(window->frameGeometry()))
         << window->objectName().toStdString() << " at " << window->frameGeometry().x() << ","

@@ -3,6 +3,7 @@
 // same moment: each set gets a name of its own, and no set is lost.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "functionsets/function_set.h"
@@ -74,7 +74,8 @@ TEST(SaveRace, TwoProgramsSavingAtOnceKeepBothSets) {
     // Every other round finds the first name already taken.
     if (round % 2) {
       QString error;
-      ASSERT_EQ(platform::createWholeFile(QStringLiteral("fuggvenyek1.fv"), "regi", &error), platform::NewFile::Created);
+      ASSERT_EQ(platform::createWholeFile(QStringLiteral("fuggvenyek1.fv"), "regi", &error),
+                platform::NewFile::Created);
     }
     Program first("2"), second("3");
     std::atomic<int> ready{0};

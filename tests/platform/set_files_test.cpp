@@ -51,7 +51,7 @@ class SetFilesWithForeignNames : public ::testing::Test {
   platform::SetFileSystem files;
 };
 
-const std::string kRaw = "k\xE9p \xFF.fv";                      // Latin-1 bytes, as an old program left them
+const std::string kRaw = "k\xE9p \xFF.fv";                    // Latin-1 bytes, as an old program left them
 const std::string kShown = "k\xEF\xBF\xBDp \xEF\xBF\xBD.fv";  // how a dialog hands that name over
 
 TEST_F(SetFilesWithForeignNames, AreReadAndReplacedUnderTheirOwnBytes) {
@@ -65,8 +65,7 @@ TEST_F(SetFilesWithForeignNames, AreReadAndReplacedUnderTheirOwnBytes) {
   ASSERT_TRUE(files.replace(in(kShown), {'u', 'j'}, reason)) << reason;
   EXPECT_EQ(contents(in(kRaw)), "uj");
   EXPECT_EQ(entries(), std::vector<std::string>{kRaw}) << "no second file appeared";
-  EXPECT_EQ(files.displayPath(in(kShown)),
-            QDir::currentPath().toStdString() + "/" + folder + "/k\\xE9p \\xFF.fv");
+  EXPECT_EQ(files.displayPath(in(kShown)), QDir::currentPath().toStdString() + "/" + folder + "/k\\xE9p \\xFF.fv");
 }
 
 TEST_F(SetFilesWithForeignNames, TwoNamesThatReadAlikeAreRefusedWithTheReason) {
@@ -89,8 +88,8 @@ TEST(EscapedFileName, KeepsUtf8AndEscapesEveryOtherByte) {
   } cases[] = {
       {"függvények.fv", "függvények.fv"},
       {"k\xE9p \xFF.fv", "k\\xE9p \\xFF.fv"},
-      {"\xC3", "\\xC3"},                  // a sequence cut short
-      {"\xC0\xAF", "\\xC0\\xAF"},         // an overlong slash
+      {"\xC3", "\\xC3"},           // a sequence cut short
+      {"\xC0\xAF", "\\xC0\\xAF"},  // an overlong slash
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::escapedFileName(c.name), c.shown);

@@ -89,7 +89,8 @@ TEST_F(SaveLoadWindowTest, FieldsShowTheirTextsFromTheStartAndTheWindowOpensCent
   save(QStringLiteral("hosszu.fv"));
   window.open();
   load(QStringLiteral("hosszu.fv"));
-  EXPECT_EQ(child<QLineEdit>(window, "Edit2")->text(), QStringLiteral("Egy hosszú megjegyzés, ami nem fér ki a mezőbe"));
+  EXPECT_EQ(child<QLineEdit>(window, "Edit2")->text(),
+            QStringLiteral("Egy hosszú megjegyzés, ami nem fér ki a mezőbe"));
   EXPECT_EQ(child<QLineEdit>(window, "Edit2")->cursorPosition(), 0);
 }
 
@@ -99,10 +100,10 @@ TEST_F(SaveLoadWindowTest, TheRealFileDialogsCarryTitleFilterAndSuffix) {
     const char* title;
     QFileDialog::AcceptMode mode;
   };
-  Case cases[] = {{std::unique_ptr<QFileDialog>(SaveLoadWindow::makeSaveDialog(&window)),
-                   "Függvény(ek) mentése", QFileDialog::AcceptSave},
-                  {std::unique_ptr<QFileDialog>(SaveLoadWindow::makeOpenDialog(&window)),
-                   "Függvény(ek) töltése", QFileDialog::AcceptOpen}};
+  Case cases[] = {{std::unique_ptr<QFileDialog>(SaveLoadWindow::makeSaveDialog(&window)), "Függvény(ek) mentése",
+                   QFileDialog::AcceptSave},
+                  {std::unique_ptr<QFileDialog>(SaveLoadWindow::makeOpenDialog(&window)), "Függvény(ek) töltése",
+                   QFileDialog::AcceptOpen}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.dialog->windowTitle(), QString::fromUtf8(c.title));
     EXPECT_EQ(c.dialog->acceptMode(), c.mode);
@@ -501,9 +502,8 @@ TEST(ProgressWindow, IsABarFromZeroToHundredCentredWithoutTitleBarButtons) {
   EXPECT_EQ(progress.size(), QSize(344, 16));
   EXPECT_EQ(bar->geometry(), QRect(0, 0, 344, 16));
   EXPECT_EQ(progress.windowTitle(), QStringLiteral("Betöltés..."));
-  EXPECT_FALSE(progress.windowFlags() &
-               (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                Qt::WindowSystemMenuHint));
+  EXPECT_FALSE(progress.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
   progress.setProgressPosition(42);
   EXPECT_EQ(bar->value(), 42);
   progress.show();

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "functionlist/ui/function_list_window.h"
-#include "functionsets/ui/load_windows.h"
 #include "functionsets/ui/load_progress_window.h"
+#include "functionsets/ui/load_windows.h"
 #include "functionsets/ui/save_load_window.h"
 #include "platform/set_files.h"
 #include "tests/support/fake_ui.h"
@@ -29,9 +29,9 @@
 namespace graf::testing {
 
 // The program's windows, by their own names.
-using graf::ui::LoadWindows;
-using graf::ui::LoadProgressWindow;
 using graf::ui::FunctionListWindow;
+using graf::ui::LoadProgressWindow;
+using graf::ui::LoadWindows;
 using graf::ui::SaveLoadWindow;
 
 class WindowsTest : public ::testing::Test {
@@ -108,8 +108,8 @@ class WindowsTest : public ::testing::Test {
   std::vector<std::string> table() const {
     std::vector<std::string> out;
     for (int i = 1; i <= st.table.functionCount; ++i)
-      out.push_back(std::to_string(kindNumber(st.table.functionKind[i])) + ":" + std::to_string(st.table.coefA[i]) + ":" +
-                    std::to_string(st.table.coefB[i]) + ":" + std::to_string(st.table.coefC[i]));
+      out.push_back(std::to_string(kindNumber(st.table.functionKind[i])) + ":" + std::to_string(st.table.coefA[i]) +
+                    ":" + std::to_string(st.table.coefB[i]) + ":" + std::to_string(st.table.coefC[i]));
     return out;
   }
   // The texts of the list window's items.

@@ -163,8 +163,7 @@ class RecordingText : public TextRenderer {
     Color background;
   };
   std::vector<Entry> entries;
-  void drawText(Raster&, int x, int y, const std::string& text, Color color, bool opaque,
-                Color background) override {
+  void drawText(Raster&, int x, int y, const std::string& text, Color color, bool opaque, Color background) override {
     EXPECT_EQ(color, 0u) << "text on the picture is black";
     entries.push_back({x, y, text, opaque, background});
   }

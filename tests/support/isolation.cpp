@@ -31,8 +31,7 @@ struct Sandbox {
     std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
     // Read-only files must be writable again before they can go.
     for (auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
-      std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::add, ec);
+      std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(dir, ec);
   }
 };

@@ -21,4 +21,4 @@ class OwnFolder {
  private:
   std::string previous_;
 };
-}
+}  // namespace graf::testing

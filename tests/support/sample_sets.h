@@ -28,7 +28,8 @@ inline std::vector<SampleFunction> fiftyFunctions() {
   std::vector<SampleFunction> fns;
   for (int i = 0; i < 50; ++i) {
     const Kind kind = kKinds[static_cast<std::size_t>(i % 4)].kind;
-    fns.push_back({kind, kValues[i % 10], kValues[(i / 4 + i / 40) % 10], kind == Kind::Linear ? 0 : kValues[(i + i / 20) % 10]});
+    fns.push_back(
+        {kind, kValues[i % 10], kValues[(i / 4 + i / 40) % 10], kind == Kind::Linear ? 0 : kValues[(i + i / 20) % 10]});
   }
   return fns;
 }
