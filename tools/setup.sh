@@ -7,6 +7,7 @@
 #   tools/setup.sh [run]     building and running the program   (./run.sh)
 #   tools/setup.sh test      + the test suite and benchmarks     (./test.sh)
 #   tools/setup.sh checked   + the checked build and fuzzing     (tools/build_checked.sh, tools/fuzz.sh)
+#   tools/setup.sh lint      + the layout and code checks        (tools/lint.sh)
 #   tools/setup.sh package   + making the Debian package with cpack
 #
 # A package that a new part of the program needs goes into the list of the
@@ -44,6 +45,9 @@ test_packages=(
 # The checked build and the fuzz targets: clang, its sanitizer and libFuzzer
 # runtimes, and llvm-symbolizer for readable reports.
 checked_packages=(clang libclang-rt-14-dev llvm)
+# The code's own checks: the layout (.clang-format) and clang-tidy's findings
+# (.clang-tidy), with run-clang-tidy to check every source in turn.
+lint_packages=(clang-format clang-tidy)
 # The Debian package: cpack's dependency scan.
 package_packages=(dpkg-dev file)
 
@@ -60,9 +64,13 @@ case "$layer" in
     wanted+=("${test_packages[@]}" "${checked_packages[@]}")
     locales_wanted=("${test_locales[@]}")
     ;;
+  lint)
+    wanted+=("${test_packages[@]}" "${lint_packages[@]}")
+    locales_wanted=("${test_locales[@]}")
+    ;;
   package) wanted+=("${package_packages[@]}") ;;
   *)
-    echo "setup.sh: unknown layer \"$layer\" (run, test, checked or package)" >&2
+    echo "setup.sh: unknown layer \"$layer\" (run, test, checked, lint or package)" >&2
     exit 2
     ;;
 esac
