@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -201,7 +203,7 @@ namespace {
 
 // The temporary name of a file system without unnamed files, and the short
 // name an unnamed file takes on its way over an existing one: a fixed prefix
-// and six random letters or digits, 16 bytes whatever the target's name.
+// and six letters or digits, 16 bytes whatever the target's name.
 const char kTemporaryPrefix[] = ".grafolin-";
 
 QByteArray randomSuffix() {
@@ -222,6 +224,51 @@ QByteArray temporaryBeside(const QByteArray& target) {
   const qsizetype slash = target.lastIndexOf('/');
   return target.left(slash + 1) + kTemporaryPrefix + randomSuffix();
 }
+
+// The second name a replace of `target` passes through between the link of
+// the finished file and its rename over the target: the fixed prefix and six
+// letters or digits made from the target's own name, so that the next replace
+// of the same target finds the one a kill left there.
+QByteArray secondNameOf(const QByteArray& target) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  const qsizetype slash = target.lastIndexOf('/');
+  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a over the file's own name
+  for (qsizetype i = slash + 1; i < target.size(); ++i) {
+    hash ^= static_cast<unsigned char>(target[i]);
+    hash *= 1099511628211ULL;
+  }
+  QByteArray suffix(6, '0');
+  for (char& ch : suffix) {
+    ch = kAlphabet[hash % 62];
+    hash /= 62;
+  }
+  return target.left(slash + 1) + kTemporaryPrefix + suffix;
+}
+
+// Holds the folder's lock while a replace in it links and renames: a second
+// name found while it is held was left by a writer that is gone, as a killed
+// process drops its locks. Programs and threads that write into the folder
+// at once take turns for those two calls only.
+class FolderLock {
+ public:
+  explicit FolderLock(const QByteArray& folder) : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    int result = 0;
+    while ((result = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    held_ = result == 0;
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
+};
 
 // Makes new names and renames in `folder` durable: after a power cut the
 // folder shows the new file, not the old one or none. 0, or errno.
@@ -326,10 +373,19 @@ int linkUnnamed(const Pending& p, const QByteArray& name) {
 int replaceWith(Pending& p, const QByteArray& target) {
   int cause = 0;
   if (p.temporary.isEmpty()) {
-    // A short temporary name for the moment between the link and the
-    // rename: a link cannot replace a name.
+    // A short second name for the moment between the link and the rename:
+    // a link cannot replace a name. Under the folder's lock the target's own
+    // second name is free or a kill's leftover, which goes; without the lock
+    // (a folder that cannot be opened or locked) a random name is taken.
     QByteArray temporary;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    const FolderLock lock(folderOf(target));
+    if (lock.held()) {
+      temporary = secondNameOf(target);
+      struct stat st {};
+      if (::lstat(temporary.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(temporary.constData());
+      cause = linkUnnamed(p, temporary);
+    }
+    for (int attempt = 0; attempt < 100 && (!lock.held() || cause == EEXIST); ++attempt) {
       temporary = temporaryBeside(target);
       cause = linkUnnamed(p, temporary);
       if (cause != EEXIST) break;

@@ -94,7 +94,8 @@ TEST_F(KilledAndStarted, ExportsKilledAtAnyMomentLeaveOldOrNewPicturesOnly) {
     // The content is never seen under a temporary name while it is written;
     // a replace links the finished file to a short name and renames that
     // over the picture, so a kill between those two calls leaves a second
-    // name of a finished picture, never a part of one. Nothing else appears.
+    // name of a finished picture, never a part of one, until the next
+    // replace of that picture. Nothing else appears.
     for (const QString& folder : {QStringLiteral("kepek"), QStringLiteral(".")})
       for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
         const QString path = folder + "/" + name;
@@ -107,11 +108,16 @@ TEST_F(KilledAndStarted, ExportsKilledAtAnyMomentLeaveOldOrNewPicturesOnly) {
         bool whole = false;
         for (const auto& entry : finished) whole = whole || got == entry.second;
         EXPECT_TRUE(whole) << "kill " << kill << ": " << path.toStdString() << " holds a part of a picture";
-        QFile::remove(path);
       }
     if (HasFailure()) return;
     if (kill % 10 == 9) putOldPictures();
   }
+  // Whole runs replace every picture and take away what the kills left.
+  ASSERT_EQ(runGrafolinBytes(arguments).exitCode, 0);
+  ASSERT_EQ(runGrafolinBytes({"--export", "egy.png", "h1.fv"}).exitCode, 0);
+  for (const QString& folder : {QStringLiteral("kepek"), QStringLiteral(".")})
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+      EXPECT_FALSE(name.startsWith('.')) << "left after whole runs: " << (folder + "/" + name).toStdString();
 }
 
 // Names a user may well choose beside the settings file and the pictures,

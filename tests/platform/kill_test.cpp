@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -30,14 +31,21 @@ std::string contents(const std::string& path) {
 // The content of a new file is never seen under any name while it is
 // written (an unnamed file). A replace links the finished file to a short
 // name and renames that over the target: a kill between those two calls
-// leaves a second name of a finished file, never a part of one. Such a name
-// is checked to be whole, and taken away for the next kill.
+// leaves a second name of a finished file, never a part of one, and the next
+// replace of the same target takes it away.
 bool leftoverIsWhole(const std::string& path, const std::vector<std::vector<std::uint8_t>>& finished) {
   const std::string got = contents(path);
-  QFile::remove(QString::fromStdString(path));
   for (const auto& f : finished)
     if (got == std::string(f.begin(), f.end())) return true;
   return false;
+}
+
+// The names in `folder` other than `kept`.
+std::vector<std::string> othersIn(const std::string& folder, const std::vector<std::string>& kept) {
+  std::vector<std::string> out;
+  for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden))
+    if (std::find(kept.begin(), kept.end(), name.toStdString()) == kept.end()) out.push_back(name.toStdString());
+  return out;
 }
 
 // Runs `write` over and over in a child process and kills it after a random
@@ -98,7 +106,13 @@ TEST_F(KilledWrites, SetSavesLeaveOldOrNewAndNoTemporaryFile) {
           EXPECT_TRUE(name.startsWith(QStringLiteral("uj"))) << name.toStdString();
           EXPECT_EQ(contents(path), std::string(newer.begin(), newer.end())) << name.toStdString();
         }
+        // At most the one second name of the one replaced set.
+        EXPECT_LE(othersIn(folder, {"halmaz.fv", "uj0.fv", "uj1.fv", "uj2.fv", "uj3.fv"}).size(), 1u);
       });
+  // The next replace of the set takes away what the last kill left.
+  std::string why;
+  ASSERT_TRUE(files.replace(folder + "/halmaz.fv", newer, why)) << why;
+  EXPECT_EQ(othersIn(folder, {"halmaz.fv", "uj0.fv", "uj1.fv", "uj2.fv", "uj3.fv"}), std::vector<std::string>{});
 }
 
 TEST_F(KilledWrites, SettingsWritesLeaveAWholeReadOnlyFileAndNoTemporaryFile) {
@@ -124,7 +138,11 @@ TEST_F(KilledWrites, SettingsWritesLeaveAWholeReadOnlyFileAndNoTemporaryFile) {
               leftoverIsWhole(name.toStdString(), {{first.begin(), first.end()}, {second.begin(), second.end()}}))
               << name.toStdString();
         }
+        EXPECT_LE(othersIn(".", {kSettingsFileName}).size(), 1u);
       });
+  // The next write of the settings takes away what the last kill left.
+  EXPECT_TRUE(store.write(first, reason)) << reason;
+  EXPECT_EQ(othersIn(".", {kSettingsFileName}), std::vector<std::string>{});
   QDir::setCurrent(here);
 }
 
