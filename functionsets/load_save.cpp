@@ -5,10 +5,6 @@
 
 namespace graf {
 
-namespace {
-const char* const kFirstFileName = "fuggvenyek1.fv";
-}  // namespace
-
 std::string automaticSetFileName(int k) { return "fuggvenyek" + std::to_string(k) + ".fv"; }
 
 std::string unsavableMessage(const UnsavableCoefficient& c) {
@@ -55,7 +51,7 @@ void SaveLoad::showWhatCanBeSaved() {
 
 void SaveLoad::activate() {
   showWhatCanBeSaved();
-  setFileName_ = kFirstFileName;
+  setFileName_ = automaticSetFileName(1);
 }
 
 void SaveLoad::fileError(const char* what, const std::string& path, const std::string& reason) {
@@ -63,7 +59,7 @@ void SaveLoad::fileError(const char* what, const std::string& path, const std::s
 }
 
 void SaveLoad::save() {
-  setFileName_ = kFirstFileName;
+  setFileName_ = automaticSetFileName(1);
 
   // A file holds its comment in Windows-1250; a character that code page
   // lacks is stored as "?", and the user is told so before choosing a name.

@@ -106,7 +106,7 @@ class SaveLoad {
   LoadSession& session_;
   SaveLoadPort& window_;
   SetFilePort& files_;
-  std::string setFileName_ = "fuggvenyek1.fv";
+  std::string setFileName_ = automaticSetFileName(1);
 };
 
 }  // namespace graf

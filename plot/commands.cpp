@@ -82,7 +82,7 @@ void Commands::recomputeViewCentre() { st_.view.recomputeCentre(); }
 void Commands::clearPicture() {
   graf::clearPicture(st_, pic_, faceColor_);
   drawing_ = {};
-  drawing_.background = st_.flags.pictureCleared ? faceColor_ : 0xFFFFFF;
+  drawing_.background = st_.flags.pictureCleared ? faceColor_ : kWhite;
   renderedState_.reset();
   drawingHolds_ = true;
   pictureChanged();
@@ -146,7 +146,7 @@ void Commands::plotRoutine(const FieldTexts& texts, Kind kind) {
     showMessage(MessageType::Information, "Függvényábrázolási maximum elérve!");
     recomputeViewCentre();
     loadProgressStep();
-    setCaption("Íme a függvény");
+    setCaption(kPlotCaption);
     render();
     endOfRun();
     return;
@@ -190,7 +190,7 @@ void Commands::plotRoutine(const FieldTexts& texts, Kind kind) {
   if (outOfRange(table.coefA[s]) || outOfRange(table.coefB[s]) || outOfRange(table.coefC[s])) {
     refuse(MessageType::Information, "Ezt még át kéne egyszer gondolni!");
   } else {
-    setCaption("Íme a függvény");
+    setCaption(kPlotCaption);
     render();
   }
   endOfRun();

@@ -8,9 +8,7 @@
 
 namespace graf {
 
-namespace {
 std::string zoomText(int zoom) { return std::to_string(zoom) + "x"; }
-}  // namespace
 
 void Commands::redraw() {
   clearPicture();
@@ -20,7 +18,7 @@ void Commands::redraw() {
 void Commands::panStep(PanDirection d) {
   if (!st_.view.pan(d)) return;
   clearPicture();
-  setCaption("Íme a függvény");
+  setCaption(kPlotCaption);
   plotRoutine();
 }
 
@@ -97,7 +95,7 @@ void Commands::showView(int zoom, int stepsRight, int stepsUp) {
   v.panX = panX;
   v.panY = panY;
   setZoomText(zoomText(zoom));
-  setCaption("Íme a függvény");
+  setCaption(kPlotCaption);
   plotRoutine();
 }
 

@@ -121,7 +121,7 @@ std::vector<PictureLine> gridAndAxes(const PlotState& st) {
 
 PictureDrawing renderedDrawing(const PlotState& st) {
   PictureDrawing d;
-  d.background = 0xFFFFFF;
+  d.background = kWhite;
   d.lines = gridAndAxes(st);
   for (int i = 1; i <= st.table.functionCount && i <= kMaxFunctions; ++i)
     d.curves.push_back({kindColor(st.settings, st.table.functionKind[i]), storedCurvePieces(st, i)});

@@ -61,7 +61,7 @@ struct PictureOverlay {
 // axes, ticks), the curves in table order, then the overlays in the order
 // they were drawn.
 struct PictureDrawing {
-  Color background = 0xFFFFFF;
+  Color background = kWhite;
   std::vector<PictureLine> lines;
   std::vector<PictureCurve> curves;
   std::vector<PictureOverlay> overlays;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plot/plot_state.h"
+#include "plot/version.h"
 
 namespace graf {
 
@@ -40,6 +41,11 @@ void alert(Notifier& notifier, bool soundOn, MessageType type, const std::string
 // The texts of the coefficient fields A, B and C.
 using FieldTexts = std::array<std::string, 3>;
 
+// The main window's caption while a plot is shown.
+inline constexpr char kPlotCaption[] = "Íme a függvény";
+// The zoom label's text for a zoom factor: "1x", "2x", "4x", "8x".
+std::string zoomText(int zoom);
+
 // What the main window shows, as the commands last wrote it. The window
 // shows it; the user's typing in the fields and clicks of the kind options
 // are told to the commands, so that it always matches the window.
@@ -47,11 +53,11 @@ struct MainWindowShown {
   FieldTexts fields;
   Kind kind = Kind::Linear;  // the selected kind option
   bool cEnabled = false;     // the C field and its label
-  std::string caption = "Grafolin 5.2";
+  std::string caption = kProgramTitle;
   std::string countText = "Függvények száma: 0";  // status bar panel 2
   bool deleteLastEnabled = false;                 // "Utolsó fv törlése": the button and its action
   std::string readoutX, readoutY;
-  std::string zoomText = "1x";
+  std::string zoomText = ::graf::zoomText(1);
   PictureCursor cursor = PictureCursor::Arrow;
   bool wheelVertical = true;
   int repeatInterval = 50;  // the repeat timer of the pan buttons, in ms

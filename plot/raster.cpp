@@ -155,7 +155,7 @@ void drawLine(Color* pixels, int width, int height, double x0, double y0, double
 void Raster::create() {
   ++version_;
   if (pixels_.empty()) {
-    pixels_.assign(static_cast<std::size_t>(kWidth) * kHeight, 0xFFFFFF);
+    pixels_.assign(static_cast<std::size_t>(kWidth) * kHeight, kWhite);
     fillPending_ = false;
   }
 }

@@ -194,7 +194,7 @@ class Raster {
   mutable bool fillPending_ = false;
   Color fill_ = 0;
   Color pen_ = 0;
-  Color brush_ = 0xFFFFFF;
+  Color brush_ = kWhite;
   BrushStyle brushStyle_ = BrushStyle::Solid;
   double curX_ = 0, curY_ = 0;
   std::uint64_t version_ = 0;

@@ -282,7 +282,7 @@ void writeBackground(const Background& bg, Color* pixels, Color base) {
 
 void clearPicture(const PlotState& st, Raster& pic, Color faceColor) {
   pic.create();
-  const Color c = st.flags.pictureCleared ? faceColor : 0xFFFFFF;
+  const Color c = st.flags.pictureCleared ? faceColor : kWhite;
   pic.setPenColor(c);
   pic.setBrushColor(c);
   pic.rectangle(0, 0, Raster::kWidth, Raster::kHeight);

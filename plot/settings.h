@@ -12,6 +12,9 @@ namespace graf {
 
 using Color = std::uint32_t;  // 0x00BBGGRR, red in the low byte
 
+// White: the picture's background, which the settings' colours may not be.
+inline constexpr Color kWhite = 0xFFFFFF;
+
 // Default colours of the settings.
 inline constexpr Color kDefaultColorLinear = 0x0000FF;      // Piros
 inline constexpr Color kDefaultColorQuadratic = 0x00FF00;   // Zöld

@@ -15,7 +15,7 @@ std::string colorClashMessage(const PlotState& st) {
   };
   std::string message;
   for (const auto& c : colors) {
-    if (c.color != kBackgroundWhite) continue;
+    if (c.color != kWhite) continue;
     if (!message.empty()) message += ", ";
     message += c.name;
   }

@@ -9,8 +9,6 @@
 
 namespace graf {
 
-inline constexpr Color kBackgroundWhite = 0xFFFFFF;
-
 // The warning's message, empty when nothing clashes. The white colours are
 // named in the order linear, quadratic, quadratic 2, absolute value, auxiliary
 // lines, grid, sum.

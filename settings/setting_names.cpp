@@ -94,7 +94,7 @@ std::string colorWords(Color c) {
   for (ColorPicker picker : {ColorPicker::Sum, ColorPicker::AuxLines})
     for (const NamedColor& named : namesOf(picker))
       if (named.color == c) return named.name;
-  if (c == 0xFFFFFF) return "Fehér";
+  if (c == kWhite) return "Fehér";
   return std::string(kCustomColorName) + " szín: piros " + std::to_string(c & 0xFF) + ", zöld " +
          std::to_string((c >> 8) & 0xFF) + ", kék " + std::to_string((c >> 16) & 0xFF);
 }

@@ -30,6 +30,7 @@
 #include "picture/picture_description.h"
 #include "plot/commands.h"
 #include "plot/picture_drawing.h"
+#include "plot/version.h"
 #include "settings/color_clash.h"
 #include "settings/setting_names.h"
 #include "settings/setting_table.h"
@@ -507,10 +508,7 @@ EMSCRIPTEN_KEEPALIVE void gw_wheel(int angle, int ctrl, int shift, int alt, int 
 }
 EMSCRIPTEN_KEEPALIVE void gw_mouse_move(int x, int y) { program->cmd().mouseMove(x, y); }
 EMSCRIPTEN_KEEPALIVE void gw_picture_click() { program->cmd().pictureClick(); }
-EMSCRIPTEN_KEEPALIVE void gw_about() {
-  program->cmd().showMessage(graf::MessageType::Information,
-                             "Grafolin\n5.2-es verzió\nKészült: 2006. július - november");
-}
+EMSCRIPTEN_KEEPALIVE void gw_about() { program->cmd().showMessage(graf::MessageType::Information, graf::aboutText()); }
 
 // The function list.
 // "Összegük" with the selected rows (zero-based), given as "0,2".

@@ -8,7 +8,7 @@ OBJ := $(OUT)/obj
 SITE := $(OUT)/site
 
 # The core sources the page needs: every rule of what it shows.
-CORE := plot/clearing.cpp plot/commands.cpp plot/function_table.cpp plot/navigation.cpp plot/numtext.cpp \
+CORE := plot/version.cpp plot/clearing.cpp plot/commands.cpp plot/function_table.cpp plot/navigation.cpp plot/numtext.cpp \
   plot/picture_drawing.cpp plot/ports.cpp plot/raster.cpp plot/readout.cpp plot/render.cpp plot/view.cpp \
   functionlist/function_row.cpp functionlist/sum.cpp \
   functionsets/function_set.cpp functionsets/load_save.cpp functionsets/load_session.cpp \
@@ -23,6 +23,10 @@ CXXFLAGS := -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Wpedantic -I. -inclu
 ifeq ($(GRAFOLIN_WARNINGS_AS_ERRORS),ON)
 CXXFLAGS += -Werror
 endif
+
+# The program's version: the project's version in CMakeLists.txt.
+VERSION := $(shell sed -n 's/^project.Grafolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+$(OBJ)/plot/version.o: CXXFLAGS += -DGRAFOLIN_VERSION='"$(VERSION)"'
 
 obj = $(patsubst %.cpp,$(OBJ)/%.o,$(1))
 CORE_OBJ := $(call obj,$(CORE))

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "export/ui/export_command.h"
+#include "plot/version.h"
 
 namespace graf::ui {
 
@@ -67,7 +68,8 @@ const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "s
 void addProgramOptions(QCommandLineParser& parser) {
   // Single-dash words are Qt's options ("-platform offscreen"), not letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QStringLiteral("Grafolin " GRAFOLIN_VERSION ": elemi függvények ábrázolása."));
+  parser.setApplicationDescription(
+      QStringLiteral("%1: elemi függvények ábrázolása.").arg(QString::fromUtf8(graf::kProgramTitle)));
   parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Kiírja ezt a súgót.")});
   parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Kiírja a program verzióját.")});
   parser.addOption(
@@ -170,7 +172,7 @@ std::optional<int> runCommandLine(const QStringList& arguments, StartRequest& st
     return 0;
   }
   if (parser.isSet(kVersion)) {
-    std::cout << "Grafolin " GRAFOLIN_VERSION "\n" << std::flush;
+    std::cout << graf::kProgramTitle << "\n" << std::flush;
     return 0;
   }
   if (const std::optional<int> status = runExportCommand(parser)) return status;

@@ -13,6 +13,7 @@
 
 #include "common/ui/accessibility.h"
 #include "common/ui/ui_support.h"
+#include "plot/version.h"
 
 namespace graf::ui {
 
@@ -103,12 +104,13 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Tsugoablak"));
-  setWindowTitle(QStringLiteral("Súgó a Grafolin program 5.2-es verziójához"));
+  setWindowTitle(QStringLiteral("Súgó a Grafolin program %1-es verziójához").arg(QString::fromUtf8(graf::kVersion)));
   setFont(graf::ui::programFont());
   setFixedSize(kClientWidth, kClientHeight);
 
   // The credits strip.
-  creditsTitle = makeLabel(this, QStringLiteral("Credits1"), QStringLiteral("Grafolin 5.2 – függvényábrázoló program"));
+  creditsTitle = makeLabel(this, QStringLiteral("Credits1"),
+                           QStringLiteral("%1 – függvényábrázoló program").arg(QString::fromUtf8(graf::kProgramTitle)));
   creditsAuthor = makeLabel(this, QStringLiteral("Credits2"),
                             QStringLiteral("Írta, rajzolta és kipróbálta: a Grafolin fejlesztője"));
   creditsTitle->setAlignment(Qt::AlignCenter);

@@ -39,6 +39,7 @@
 #include "picture/ui/picture_file.h"
 #include "picture/ui/picture_widget.h"
 #include "picture/ui/raster_text.h"
+#include "plot/version.h"
 #include "settings/setting_names.h"
 
 namespace graf::ui {
@@ -118,7 +119,7 @@ MainWindow::MainWindow(graf::Commands& cmd, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       cmd_(cmd) {
   setObjectName(QStringLiteral("Tfoablak"));
-  setWindowTitle(QStringLiteral("Grafolin 5.2"));
+  setWindowTitle(QString::fromUtf8(graf::kProgramTitle));
   graf::ui::exposeAsWindow(this, graf::ui::WindowRole::Frame);
   graf::ui::centreOnFirstShow(this);
   setFont(graf::ui::programFont());
@@ -142,10 +143,10 @@ MainWindow::MainWindow(graf::Commands& cmd, QWidget* parent)
 MainWindow::~MainWindow() { cmd_.setMainWindowListener(nullptr); }
 
 void MainWindow::createControls() {
-  actionMainMenuBar1_ = new QMenuBar(this);
-  actionMainMenuBar1_->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-  actionMainMenuBar1_->setNativeMenuBar(false);
-  actionMainMenuBar1_->setGeometry(0, 0, kClientWidth, 24);
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+  menuBar_->setNativeMenuBar(false);
+  menuBar_->setGeometry(0, 0, kClientWidth, 24);
 
   // The kind options with their colour swatches.
   kindGroup_ = new QButtonGroup(this);
@@ -249,7 +250,7 @@ void MainWindow::createControls() {
   zoomButton_ = makeButton(this, "BitBtn2", QString(), {88, 192, 25, 25}, QStringLiteral("Nagyítás"));
   zoomButton_->setIcon(magnifierIcon());
   zoomButton_->setIconSize(QSize(16, 16));
-  zoomLabel_ = makeLabel(this, "Label5", QStringLiteral("1x"), 72, 200);
+  zoomLabel_ = makeLabel(this, "Label5", QString::fromStdString(cmd_.shown().zoomText), 72, 200);
   // The buttons that show glyphs or digits are read out by their hints.
   for (QPushButton* b :
        {numbersButton_, panUpButton_, panLeftButton_, centreButton_, panRightButton_, panDownButton_, zoomButton_})
@@ -362,7 +363,7 @@ void MainWindow::createControls() {
   setTabOrder(closeButton_, picture_);
 
   // Results that appear away from the focus are announced.
-  announcer1_ = new graf::ui::Announcer(this);
+  announcer_ = new graf::ui::Announcer(this);
 }
 
 void MainWindow::createActions() {
@@ -375,36 +376,37 @@ void MainWindow::createActions() {
     QKeySequence shortcut;
     void (MainWindow::*execute)();
   } actions[] = {
-      {fvkepment_, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése", "Elmenti a függvény(ek) képét bitképként",
-       QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::savePictureTriggered},
-      {toltment_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése",
+      {savePictureAction_, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése",
+       "Elmenti a függvény(ek) képét bitképként", QKeySequence(Qt::CTRL | Qt::Key_S),
+       &MainWindow::savePictureTriggered},
+      {saveLoadAction_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése",
        "Elmentett függvény(ek) betöltése és újak mentése", QKeySequence(Qt::CTRL | Qt::Key_M),
        &MainWindow::saveLoadTriggered},
-      {kilep_, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
+      {quitAction_, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
        &MainWindow::quitTriggered},
-      {abrazol_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
+      {plotAction_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
        &MainWindow::plotTriggered},
-      {torol2_, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
+      {clearFunctionsAction_, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
        &MainWindow::clearFunctionsTriggered},
-      {utfvtorles_, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
+      {deleteLastAction_, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
        QKeySequence(Qt::Key_F7), &MainWindow::deleteLastTriggered},
-      {mindtor_, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
+      {clearAllAction_, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
        QKeySequence(Qt::Key_F8), &MainWindow::clearAllTriggered},
-      {elsofoku_, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
+      {linearAction_, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_1), &MainWindow::linearTriggered},
-      {masodfoku_, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
+      {quadraticAction_, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_2), &MainWindow::quadraticTriggered},
-      {masodfoku2_, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
+      {vertexAction_, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::vertexTriggered},
-      {abszolutertekes_, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
+      {absoluteAction_, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
        QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::absoluteTriggered},
-      {konfig_, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
+      {settingsAction_, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
        QKeySequence(Qt::Key_F2), &MainWindow::settingsTriggered},
-      {fvmutat_, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
+      {functionListAction_, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
        &MainWindow::functionListTriggered},
-      {sugo_, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
+      {helpAction_, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
        &MainWindow::helpTriggered},
-      {nevjegy_, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::aboutTriggered},
+      {aboutAction_, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::aboutTriggered},
   };
   for (const auto& a : actions) {
     a.action = new QAction(QString::fromUtf8(a.caption), this);
@@ -418,8 +420,8 @@ void MainWindow::createActions() {
     connect(a.action, &QAction::triggered, this, a.execute);
     addAction(a.action);
   }
-  utfvtorles_->setEnabled(false);
-  fvmutat_->setCheckable(true);
+  deleteLastAction_->setEnabled(false);
+  functionListAction_->setCheckable(true);
 }
 
 void MainWindow::createMenu() {
@@ -427,29 +429,29 @@ void MainWindow::createMenu() {
     action->setText(QString::fromUtf8(caption));
     menu->addAction(action);
   };
-  QMenu* file = actionMainMenuBar1_->addMenu(QStringLiteral("&Fájl"));
-  item(file, fvkepment_, "Függvény(ek) ké&pének mentése");
-  item(file, toltment_, "&Függvény(ek) mentése/töltése");
-  item(file, kilep_, "&Kilép");
+  QMenu* file = menuBar_->addMenu(QStringLiteral("&Fájl"));
+  item(file, savePictureAction_, "Függvény(ek) ké&pének mentése");
+  item(file, saveLoadAction_, "&Függvény(ek) mentése/töltése");
+  item(file, quitAction_, "&Kilép");
 
-  QMenu* function = actionMainMenuBar1_->addMenu(QStringLiteral("Fü&ggvény"));
+  QMenu* function = menuBar_->addMenu(QStringLiteral("Fü&ggvény"));
   QMenu* choose = function->addMenu(QStringLiteral("&Függvény kiválasztása"));
-  item(choose, elsofoku_, "&Elsőfokú");
-  item(choose, masodfoku_, "&Másodfokú");
-  item(choose, masodfoku2_, "Má&sodfokú 2");
-  item(choose, abszolutertekes_, "&Abszolútértékes");
-  item(function, abrazol_, "Á&brázol");
-  item(function, torol2_, "&Töröl");
-  item(function, utfvtorles_, "&Utolsó fv törlése");
-  item(function, mindtor_, "&Mindent töröl");
+  item(choose, linearAction_, "&Elsőfokú");
+  item(choose, quadraticAction_, "&Másodfokú");
+  item(choose, vertexAction_, "Má&sodfokú 2");
+  item(choose, absoluteAction_, "&Abszolútértékes");
+  item(function, plotAction_, "Á&brázol");
+  item(function, clearFunctionsAction_, "&Töröl");
+  item(function, deleteLastAction_, "&Utolsó fv törlése");
+  item(function, clearAllAction_, "&Mindent töröl");
 
-  QMenu* settings = actionMainMenuBar1_->addMenu(QStringLiteral("&Beállítások"));
-  item(settings, konfig_, "P&rogram konfigurálása");
-  item(settings, fvmutat_, "&Függvényablak mutatása");
+  QMenu* settings = menuBar_->addMenu(QStringLiteral("&Beállítások"));
+  item(settings, settingsAction_, "P&rogram konfigurálása");
+  item(settings, functionListAction_, "&Függvényablak mutatása");
 
-  QMenu* help = actionMainMenuBar1_->addMenu(QStringLiteral("&Súgó"));
-  item(help, sugo_, "Súgó");
-  item(help, nevjegy_, "Névjegy");
+  QMenu* help = menuBar_->addMenu(QStringLiteral("&Súgó"));
+  item(help, helpAction_, "Súgó");
+  item(help, aboutAction_, "Névjegy");
 
   // Every menu of the window, the context menu too, for the hints of its
   // disabled items.
@@ -513,11 +515,7 @@ QLineEdit* MainWindow::field(graf::Field f) const {
   return aField_;
 }
 
-graf::FieldTexts MainWindow::fieldTexts() const {
-  return {aField_->text().toStdString(), bField_->text().toStdString(), cField_->text().toStdString()};
-}
-
-void MainWindow::plot() { cmd_.plotCommand(fieldTexts(), selectedKind()); }
+void MainWindow::plot() { cmd_.plotCommand(); }
 
 void MainWindow::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
   const QString zoomBefore = zoomLabel_->text();
@@ -551,7 +549,7 @@ void MainWindow::announce(const std::string& words) {
 
 void MainWindow::sayPendingAnnouncement() {
   if (pendingAnnouncement_.isEmpty() || !isActiveWindow()) return;
-  announcer1_->announce(std::exchange(pendingAnnouncement_, QString()));
+  announcer_->announce(std::exchange(pendingAnnouncement_, QString()));
 }
 
 // A text the program puts into a field is shown from its start: the field is
@@ -584,7 +582,7 @@ void MainWindow::setCountPanel(const std::string& text) { setStatusPanelText(1, 
 
 void MainWindow::setDeleteLastEnabled(bool enabled) {
   deleteLastButton_->setEnabled(enabled);
-  utfvtorles_->setEnabled(enabled);
+  deleteLastAction_->setEnabled(enabled);
 }
 
 void MainWindow::setReadout(const std::string& x, const std::string& y) {
@@ -683,18 +681,16 @@ void MainWindow::absoluteTriggered() { absoluteOption_->setChecked(true); }
 
 void MainWindow::settingsTriggered() { emit settingsRequested(); }
 
-void MainWindow::setFunctionListChecked(bool checked) { fvmutat_->setChecked(checked); }
+void MainWindow::setFunctionListChecked(bool checked) { functionListAction_->setChecked(checked); }
 
 void MainWindow::functionListTriggered() {
-  fvmutat_->setChecked(true);
+  functionListAction_->setChecked(true);
   emit functionListRequested();
 }
 
 void MainWindow::helpTriggered() { emit helpWindowRequested(); }
 
-void MainWindow::aboutTriggered() {
-  cmd_.showMessage(graf::MessageType::Information, "Grafolin\n5.2-es verzió\nKészült: 2006. július - november");
-}
+void MainWindow::aboutTriggered() { cmd_.showMessage(graf::MessageType::Information, graf::aboutText()); }
 
 // --- Events ---
 

@@ -61,12 +61,10 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
   // list; it follows the list window's visibility.
   void setFunctionListChecked(bool checked);
 
-  // The texts of the fields A, B and C, as typed.
-  graf::FieldTexts fieldTexts() const;
   // The kind of the selected option.
   graf::Kind selectedKind() const;
-  // "Mutasd a függvényt!" with the fields and the option as they are now: the
-  // button, "Ábrázol" (F5) and the settings' replot.
+  // "Mutasd a függvényt!" with what the window shows, which the commands hold:
+  // the button, "Ábrázol" (F5) and the settings' replot.
   void plot();
 
   // graf::MainWindowListener: shows the parts of what the commands changed.
@@ -188,7 +186,7 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
 
   // The controls, with their captions and what they do. Tests and other
   // windows find them by these names (objectName).
-  QMenuBar* actionMainMenuBar1_;       // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
+  QMenuBar* menuBar_;                  // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
   QRadioButton* linearOption_;         // "&Elsőfokú": first degree, a·x+b; chosen at start
   QRadioButton* quadraticOption_;      // "&Másodfokú": second degree, a·x²+b·x+c
   QRadioButton* vertexOption_;         // "Másodfokú &2": second degree in vertex form, a·(x−b)²+c
@@ -226,24 +224,24 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
   QStatusBar* statusBar_;              // the hint, the function count and the processor clock note
   QTimer* panRepeatTimer_;             // repeats the step of a held pan button: 50 ms, then 200 ms
   QMenu* contextMenu_;                 // the context menu: "Súgó" at the topic that fits
-  graf::ui::Announcer* announcer1_;    // tells a screen reader the result of a command, away from the focus
+  graf::ui::Announcer* announcer_;     // tells a screen reader the result of a command, away from the focus
 
   // The actions of the menu, with their shortcuts.
-  QAction* fvkepment_;        // Ctrl+S "Függvény(ek) képének mentése": saves the picture as a file
-  QAction* toltment_;         // Ctrl+M "Függvény(ek) mentése/töltése": opens the save/load window
-  QAction* kilep_;            // Alt+F4 "Kilép": closes the window, which ends the program
-  QAction* abrazol_;          // F5 "Ábrázol": clicks "M&utasd a függvényt!"
-  QAction* torol2_;           // F6 "Töröl": clicks "Függvény(ek) &törlése"
-  QAction* utfvtorles_;       // F7 "Utolsó fv törlése": clicks "Utolsó fv törlése", even while it is disabled
-  QAction* mindtor_;          // F8 "Mindent töröl": clicks "Min&dent töröl"
-  QAction* elsofoku_;         // Ctrl+1 "Elsőfokú": chooses the first-degree option
-  QAction* masodfoku_;        // Ctrl+2 "Másodfokú": chooses the second-degree option
-  QAction* masodfoku2_;       // Ctrl+3 "Másodfokú 2": chooses the vertex-form option
-  QAction* abszolutertekes_;  // Ctrl+4 "Abszolútértékes": chooses the absolute-value option
-  QAction* konfig_;           // F2 "Program konfigurálása": opens the settings window
-  QAction* fvmutat_;          // Ctrl+F "Függvényablak mutatása": shows the function list; checked while it is shown
-  QAction* sugo_;             // F1 "Súgó": opens the help window
-  QAction* nevjegy_;          // "Névjegy": the about box
+  QAction* savePictureAction_;     // Ctrl+S "Függvény(ek) képének mentése": saves the picture as a file
+  QAction* saveLoadAction_;        // Ctrl+M "Függvény(ek) mentése/töltése": opens the save/load window
+  QAction* quitAction_;            // Alt+F4 "Kilép": closes the window, which ends the program
+  QAction* plotAction_;            // F5 "Ábrázol": clicks "M&utasd a függvényt!"
+  QAction* clearFunctionsAction_;  // F6 "Töröl": clicks "Függvény(ek) &törlése"
+  QAction* deleteLastAction_;    // F7 "Utolsó fv törlése": clicks "Utolsó fv törlése", even while it is disabled
+  QAction* clearAllAction_;      // F8 "Mindent töröl": clicks "Min&dent töröl"
+  QAction* linearAction_;        // Ctrl+1 "Elsőfokú": chooses the first-degree option
+  QAction* quadraticAction_;     // Ctrl+2 "Másodfokú": chooses the second-degree option
+  QAction* vertexAction_;        // Ctrl+3 "Másodfokú 2": chooses the vertex-form option
+  QAction* absoluteAction_;      // Ctrl+4 "Abszolútértékes": chooses the absolute-value option
+  QAction* settingsAction_;      // F2 "Program konfigurálása": opens the settings window
+  QAction* functionListAction_;  // Ctrl+F "Függvényablak mutatása": shows the function list; checked while it is shown
+  QAction* helpAction_;          // F1 "Súgó": opens the help window
+  QAction* aboutAction_;         // "Névjegy": the about box
 
   graf::Commands& cmd_;
   QButtonGroup* kindGroup_ = nullptr;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/ui/ui_support.h"
+#include "plot/version.h"
 #include "startup/startup.h"
 
 namespace graf::ui {
@@ -75,7 +76,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   pictureLabel->setGeometry(0, 0, kClientWidth, kClientHeight);
   pictureLabel->setPixmap(splashPicture());
 
-  auto* name = new QLabel(QStringLiteral("Grafolin 5.2"), this);
+  auto* name = new QLabel(QString::fromUtf8(graf::kProgramTitle), this);
   name->setObjectName(QStringLiteral("NameLabel"));
   QFont big = font();
   big.setPointSize(16);
