@@ -30,6 +30,7 @@
 #include <utility>
 
 #include "common/ui/accessibility.h"
+#include "common/ui/focus_frame.h"
 #include "common/ui/ui_support.h"
 #include "main/ui/pan_button_hold.h"
 #include "main/ui/swatch.h"
@@ -282,6 +283,11 @@ void MainWindow::createControls() {
   // The picture lies beneath the buttons: the right pan button overlaps its
   // first column.
   image1_->lower();
+  // While the picture has the focus a frame around it shows so: over the
+  // lowest rows of the menu bar above it, beneath the pan button that
+  // overlaps its first column.
+  auto* focusFrame = new graf::ui::FocusFrame(*image1_);
+  focusFrame->stackUnder(button5_);
   image1_->setAccessibleName(QStringLiteral("A függvények képe"));
   image1_->setDescriber([this] { return QString::fromStdString(graf::pictureDescription(cmd_.state())); });
   connect(image1_, &graf::ui::PictureWidget::mouseMoved, this, &MainWindow::image1MouseMove);
