@@ -222,8 +222,10 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   connect(beallitasablak_.get(), &SettingsWindow::newProcessorRequested, this, &GrafolinApp::remeasureClock);
   connect(beallitasablak_.get(), &SettingsWindow::clockOverrideRequested, this, &GrafolinApp::openClockOverride);
 
-  // Screen readers name and describe the controls by their hints, and hear
-  // every window as a window, named by its caption.
+  // Screen readers name and describe the controls by their hints, hear
+  // every window as a window, named by its caption, and hear a text field
+  // that takes the focus.
+  graf::ui::tellFocusBeforeCaret();
   for (QWidget* window : windows()) {
     graf::ui::describeControls(window);
     if (window != foablak_.get()) exposeAsWindow(window, WindowRole::Dialog);

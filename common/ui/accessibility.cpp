@@ -3,7 +3,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace graf::ui {
@@ -33,7 +36,37 @@ void setRole(QWidget* widget, QAccessible::Role role) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
+// Tells of the focus as a text field takes it, before the field itself,
+// taking the focus, tells of its caret and selection; Qt tells of the focus
+// again after them, which a screen reader takes for the same focus.
+class FocusToldFirst : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && QAccessible::isActive()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      const auto* list = qobject_cast<QComboBox*>(widget);
+      if (qobject_cast<QLineEdit*>(widget) || (list && list->isEditable())) {
+        QAccessibleEvent focus(widget, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+      }
+    }
+    return false;
+  }
+};
+
+constexpr const char* kFocusToldFirstName = "grafolinFocusToldFirst";
+
 }  // namespace
+
+void tellFocusBeforeCaret() {
+  if (qApp->findChild<QObject*>(QLatin1String(kFocusToldFirstName), Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new FocusToldFirst(qApp);
+  filter->setObjectName(QLatin1String(kFocusToldFirstName));
+  qApp->installEventFilter(filter);
+}
 
 void exposeAsWindow(QWidget* window, WindowRole role) {
   setRole(window, role == WindowRole::Frame ? QAccessible::Window : QAccessible::Dialog);

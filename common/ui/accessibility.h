@@ -40,6 +40,12 @@ class Announcer : public QWidget {
   QString lastWords() const { return accessibleName(); }
 };
 
+// Screen readers hear a text field (or an editable drop-down list) that
+// takes the focus: the focus is told before Qt tells of the field's caret and
+// selection. (Told after them, Orca takes the caret for a silent move of the
+// focus and says nothing of an empty field.) Once for the application.
+void tellFocusBeforeCaret();
+
 // Whether a text holds a word: two letters one after the other. "A=", "X",
 // "123" hold none.
 bool holdsAWord(const QString& text);

@@ -71,15 +71,29 @@ def on_showing(event):
 
 
 last_focus = [None]
+# What the program told of the focus and of carets, in order: (what, name).
+told = []
 
 
 def on_focus(event):
     if event.detail1:
         last_focus[0] = event.source
+        try:
+            told.append(("focus", event.source.name))
+        except GLib.Error:
+            pass
+
+
+def on_caret(event):
+    try:
+        told.append(("caret", event.source.name))
+    except GLib.Error:
+        pass
 
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(on_caret, "object:text-caret-moved")
 
 
 def application():
@@ -314,7 +328,14 @@ def main_window_checks(app):
     walk(app, main, "main window")
     wait_focus(app, "Elsőfokú")
     # The form's tab order: the options, the fields, the plot button.
+    told.clear()
     tab_to(app, "A együttható")
+    # An empty field is heard only when the focus is told before its caret:
+    # Orca takes a caret that comes first for a silent move of the focus.
+    field = [what for what, name in told if name == "A együttható"]
+    if not field or field[0] != "focus":
+        fail(f"the empty A field, taking the focus, told first of its {field[0] if field else 'nothing'}, "
+             "not of the focus")
     type_text("0")
     key("Tab")
     wait_focus(app, "B együttható")
