@@ -127,6 +127,9 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   // Every window of the program, the message boxes too, shows the program's icon.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafolin/grafolin.svg")));
   keyboardRules_ = std::make_unique<KeyboardRules>();
+  // Screen readers hear a text field that takes the focus (set before any
+  // field is made).
+  graf::ui::hearTextFieldsOnFocus();
   // Qt's own texts (the file and colour dialogs, the fields' menus) in the
   // user's language; the program's texts are fixed and stay as they are.
   qtTranslator_ = std::make_unique<QTranslator>();
@@ -222,10 +225,8 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   connect(beallitasablak_.get(), &SettingsWindow::newProcessorRequested, this, &GrafolinApp::remeasureClock);
   connect(beallitasablak_.get(), &SettingsWindow::clockOverrideRequested, this, &GrafolinApp::openClockOverride);
 
-  // Screen readers name and describe the controls by their hints, hear
-  // every window as a window, named by its caption, and hear a text field
-  // that takes the focus.
-  graf::ui::tellFocusBeforeCaret();
+  // Screen readers name and describe the controls by their hints, and hear
+  // every window as a window, named by its caption.
   for (QWidget* window : windows()) {
     graf::ui::describeControls(window);
     if (window != foablak_.get()) exposeAsWindow(window, WindowRole::Dialog);

@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,35 +35,29 @@ void setRole(QWidget* widget, QAccessible::Role role) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
-// Tells of the focus as a text field takes it, before the field itself,
-// taking the focus, tells of its caret and selection; Qt tells of the focus
-// again after them, which a screen reader takes for the same focus.
-class FocusToldFirst : public QObject {
+// Places the caret of each text field where it is as the field is first
+// made ready to be shown: placed once, the caret is told of again only when
+// it moves.
+class CaretsPlaced : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType() && QAccessible::isActive()) {
-      auto* widget = static_cast<QWidget*>(watched);
-      const auto* list = qobject_cast<QComboBox*>(widget);
-      if (qobject_cast<QLineEdit*>(widget) || (list && list->isEditable())) {
-        QAccessibleEvent focus(widget, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-      }
-    }
+    if (event->type() == QEvent::Polish)
+      if (auto* field = qobject_cast<QLineEdit*>(watched)) field->setCursorPosition(field->cursorPosition());
     return false;
   }
 };
 
-constexpr const char* kFocusToldFirstName = "grafolinFocusToldFirst";
+constexpr const char* kCaretsPlacedName = "grafolinCaretsPlaced";
 
 }  // namespace
 
-void tellFocusBeforeCaret() {
-  if (qApp->findChild<QObject*>(QLatin1String(kFocusToldFirstName), Qt::FindDirectChildrenOnly)) return;
-  auto* filter = new FocusToldFirst(qApp);
-  filter->setObjectName(QLatin1String(kFocusToldFirstName));
+void hearTextFieldsOnFocus() {
+  if (qApp->findChild<QObject*>(QLatin1String(kCaretsPlacedName), Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new CaretsPlaced(qApp);
+  filter->setObjectName(QLatin1String(kCaretsPlacedName));
   qApp->installEventFilter(filter);
 }
 
