@@ -9,10 +9,12 @@
 # dialog or alert) named by its caption, and every control that the keyboard
 # can reach must be heard by a name with a word in it (a combo box by the
 # label of its row). It checks that the values shown are heard (the read-out,
-# the zoom, the count), that results are announced, that Escape on an open
-# drop-down list leaves the settings window open with its choices, that the
-# focus comes back to its control after a box, and, at a scale factor of 2,
-# that every window lies wholly on the 1280 x 1024 screen.
+# the zoom, the count), that an empty text field taking the focus tells of
+# the focus before any caret (Orca is silent otherwise), that results are
+# announced, that Escape on an open drop-down list leaves the settings window
+# open with its choices, that the focus comes back to its control after a
+# box, and, at a scale factor of 2, that every window lies wholly on the
+# 1280 x 1024 screen.
 import os
 import re
 import subprocess
