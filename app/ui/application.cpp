@@ -127,6 +127,9 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   // Every window of the program, the message boxes too, shows the program's icon.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafolin/grafolin.svg")));
   keyboardRules_ = std::make_unique<KeyboardRules>();
+  // Screen readers hear a text field that takes the focus (set before any
+  // field is made).
+  graf::ui::hearTextFieldsOnFocus();
   // Qt's own texts (the file and colour dialogs, the fields' menus) in the
   // user's language; the program's texts are fixed and stay as they are.
   qtTranslator_ = std::make_unique<QTranslator>();

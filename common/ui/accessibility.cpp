@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace graf::ui {
@@ -33,7 +35,31 @@ void setRole(QWidget* widget, QAccessible::Role role) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
 }
 
+// Places the caret of each text field where it is as the field is first
+// made ready to be shown: placed once, the caret is told of again only when
+// it moves.
+class CaretsPlaced : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Polish)
+      if (auto* field = qobject_cast<QLineEdit*>(watched)) field->setCursorPosition(field->cursorPosition());
+    return false;
+  }
+};
+
+constexpr const char* kCaretsPlacedName = "grafolinCaretsPlaced";
+
 }  // namespace
+
+void hearTextFieldsOnFocus() {
+  if (qApp->findChild<QObject*>(QLatin1String(kCaretsPlacedName), Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new CaretsPlaced(qApp);
+  filter->setObjectName(QLatin1String(kCaretsPlacedName));
+  qApp->installEventFilter(filter);
+}
 
 void exposeAsWindow(QWidget* window, WindowRole role) {
   setRole(window, role == WindowRole::Frame ? QAccessible::Window : QAccessible::Dialog);

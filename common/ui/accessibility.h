@@ -40,6 +40,14 @@ class Announcer : public QWidget {
   QString lastWords() const { return accessibleName(); }
 };
 
+// Screen readers hear a text field that takes the focus. Qt tells of a
+// field's caret the first time the caret is placed, which for a field never
+// typed in is when the field first takes the focus, just before it tells of
+// the focus; Orca takes that caret for a silent move of the focus and says
+// nothing of the field. Each text field's caret is placed as the field is
+// first shown, so that the focus comes alone. Once for the application.
+void hearTextFieldsOnFocus();
+
 // Whether a text holds a word: two letters one after the other. "A=", "X",
 // "123" hold none.
 bool holdsAWord(const QString& text);

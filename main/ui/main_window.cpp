@@ -30,6 +30,7 @@
 #include <utility>
 
 #include "common/ui/accessibility.h"
+#include "common/ui/focus_frame.h"
 #include "common/ui/ui_support.h"
 #include "main/ui/pan_button_hold.h"
 #include "main/ui/swatch.h"
@@ -286,6 +287,11 @@ void MainWindow::createControls() {
   // The picture lies beneath the buttons: the right pan button overlaps its
   // first column.
   picture_->lower();
+  // While the picture has the focus a frame around it shows so: over the
+  // lowest rows of the menu bar above it, beneath the pan button that
+  // overlaps its first column.
+  auto* focusFrame = new graf::ui::FocusFrame(*picture_);
+  focusFrame->stackUnder(panRightButton_);
   picture_->setAccessibleName(QStringLiteral("A függvények képe"));
   picture_->setDescriber([this] { return QString::fromStdString(graf::pictureDescription(cmd_.state())); });
   connect(picture_, &graf::ui::PictureWidget::mouseMoved, this, &MainWindow::pictureMouseMoved);

@@ -4,12 +4,16 @@
 // coordinate read-out, and the text drawn on the picture.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <utility>
 
+#include "common/ui/focus_frame.h"
 #include "picture/ui/raster_text.h"
 #include "tests/gui/gui_fixture.h"
 
@@ -33,6 +37,58 @@ TEST_F(Picture, WindowShowsTheRasterPixelForPixelBesideTheControls) {
   EXPECT_EQ(shown.pixel(120 + 205, 24 + 160), qRgb(0, 0, 0));
   EXPECT_EQ(shown.pixel(120 + 205, 24 + 120), ui::toQRgb(st().settings.colorLinear));
   EXPECT_EQ(shown.pixel(120 + 45, 24 + 102), qRgb(255, 255, 255));
+}
+
+// The picture takes the focus last in the window; while it has it, a frame
+// around it shows so, outside it: not one pixel of the picture changes, and
+// nothing else beside the ring. The frame's colour is set here, so that the
+// check holds in any theme.
+TEST_F(Picture, AFrameAroundThePictureShowsWhileItHasTheFocus) {
+  plot("1", "0");
+  const QRgb marker = qRgb(255, 0, 255);
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Highlight, QColor(marker));
+  w->setPalette(palette);
+
+  // The ring just outside the picture, where the window has it and the pan
+  // button that overlaps the picture's first column does not cover it (its
+  // rounded corners may let the frame through).
+  const QRect inside(MainWindow::kPictureLeft, MainWindow::kPictureTop, Raster::kWidth, Raster::kHeight);
+  const int width = ui::FocusFrame::kWidth;
+  const QRect outside = inside.adjusted(-width, -width, width, width) & w->rect();
+  const QRect pan = button("Button5")->geometry();
+  const auto inRing = [&](QPoint p) { return outside.contains(p) && !inside.contains(p) && !pan.contains(p); };
+  const auto framed = [&](const QImage& shown) {
+    int n = 0, of = 0;
+    for (int y = outside.top(); y <= outside.bottom(); ++y)
+      for (int x = outside.left(); x <= outside.right(); ++x)
+        if (inRing({x, y})) {
+          ++of;
+          n += shown.pixel(x, y) == marker;
+        }
+    return std::pair{n, of};
+  };
+
+  button("BitBtn1")->setFocus(Qt::TabFocusReason);
+  const QImage before = w->grab().toImage();
+  EXPECT_EQ(framed(before).first, 0) << "no frame while another control has the focus";
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(picture()->hasFocus());
+  const QImage focused = w->grab().toImage();
+  const auto [marked, ring] = framed(focused);
+  EXPECT_GT(ring, 3 * 300 * width) << "the ring lies on three sides; the fourth is the window's edge";
+  EXPECT_EQ(marked, ring) << "the whole ring is the frame";
+  EXPECT_EQ(pictureDifferences(), 0);
+  int elsewhere = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      elsewhere += !inRing({x, y}) && !pan.contains(x, y) && before.pixel(x, y) != focused.pixel(x, y);
+  EXPECT_EQ(elsewhere, 0) << "the frame changes nothing but its ring";
+
+  QTest::keyClick(picture(), Qt::Key_Backtab);
+  ASSERT_FALSE(picture()->hasFocus());
+  EXPECT_EQ(framed(w->grab().toImage()).first, 0) << "the frame goes with the focus";
 }
 
 TEST_F(Picture, HeldPanButtonsMoveThePictureOnlyOnTimerTicks) {

@@ -3,14 +3,18 @@
 # accessibility bus (AT-SPI), with keys typed through the X server. Started by
 # screen_reader_test.sh inside a private D-Bus session on a display of its own.
 #
-# It walks every window the user can open: each must be a window (frame,
+# It walks every window the user can open (the clock-override window by a
+# double-click on the settings window's clock, the matching-colours window by
+# an OK with two families in one colour): each must be a window (frame,
 # dialog or alert) named by its caption, and every control that the keyboard
 # can reach must be heard by a name with a word in it (a combo box by the
 # label of its row). It checks that the values shown are heard (the read-out,
-# the zoom, the count), that results are announced, that Escape on an open
-# drop-down list leaves the settings window open with its choices, that the
-# focus comes back to its control after a box, and, at a scale factor of 2,
-# that every window lies wholly on the 1280 x 1024 screen.
+# the zoom, the count), that an empty text field taking the focus tells of
+# the focus before any caret (Orca is silent otherwise), that results are
+# announced, that Escape on an open drop-down list leaves the settings window
+# open with its choices, that the focus comes back to its control after a
+# box, and, at a scale factor of 2, that every window lies wholly on the
+# 1280 x 1024 screen.
 import os
 import re
 import subprocess
@@ -69,15 +73,29 @@ def on_showing(event):
 
 
 last_focus = [None]
+# What the program told of the focus and of carets, in order: (what, name).
+told = []
 
 
 def on_focus(event):
     if event.detail1:
         last_focus[0] = event.source
+        try:
+            told.append(("focus", event.source.name))
+        except GLib.Error:
+            pass
+
+
+def on_caret(event):
+    try:
+        told.append(("caret", event.source.name))
+    except GLib.Error:
+        pass
 
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(on_caret, "object:text-caret-moved")
 
 
 def application():
@@ -213,6 +231,59 @@ def labels_named(win, text):
     return [o for o in descendants(win) if o.getRoleName() == "label" and o.name == text]
 
 
+def active(app, name):
+    w = window(app, name)
+    return w if w is not None and states(w).contains(pyatspi.STATE_ACTIVE) else None
+
+
+def x_geometry(name):
+    """The place and size of the shown X window of that name, in screen pixels."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True,
+                         text=True).stdout.split()
+    for wid in ids:
+        if subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip() != name:
+            continue
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], capture_output=True,
+                                  text=True).stdout
+        g = dict(line.split("=", 1) for line in geometry.split())
+        x, y, w, h = (int(g[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        if w > 1 and h > 1:
+            return x, y, w, h
+    return None
+
+
+def double_click(obj, win):
+    """Two clicks of the left button through the X server, on the middle of
+    obj in the window win. At a scale factor the accessibility bus gives
+    places in the program's own units, not in screen pixels: the window's X
+    geometry gives the ratio."""
+    x, y, w, h = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    wx, wy, ww, _ = win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    geometry = x_geometry(win.name)
+    if geometry is None:
+        raise TimeoutError(f"no X window named {win.name!r} to click in")
+    sx, sy, sw, _ = geometry
+    ratio = sw / ww
+    at = (round(sx + (x + w / 2 - wx) * ratio), round(sy + (y + h / 2 - wy) * ratio))
+    subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "--repeat", "2", "--delay", "60", "1"],
+                   check=True)
+
+
+def pick(app, picker, wanted):
+    """Steps a drop-down picker with the arrow keys until it reads `wanted`."""
+    for step in ("Up", "Down"):
+        for _ in range(12):
+            if fresh(app) and picker.name == wanted:
+                return
+            before = picker.name
+            key(step)
+            try:
+                wait_for(lambda: fresh(app) and picker.name != before, "the picker to change", 3)
+            except TimeoutError:
+                break  # the end of the list
+    raise TimeoutError(f"the picker never read {wanted!r}; it reads {picker.name!r}")
+
+
 def start(extra_env=None):
     env = dict(os.environ)
     env.update({
@@ -259,7 +330,14 @@ def main_window_checks(app):
     walk(app, main, "main window")
     wait_focus(app, "Elsőfokú")
     # The form's tab order: the options, the fields, the plot button.
+    told.clear()
     tab_to(app, "A együttható")
+    # An empty field is heard only when the focus is told before its caret:
+    # Orca takes a caret that comes first for a silent move of the focus.
+    field = [what for what, name in told if name == "A együttható"]
+    if not field or field[0] != "focus":
+        fail(f"the empty A field, taking the focus, told first of its {field[0] if field else 'nothing'}, "
+             "not of the focus")
     type_text("0")
     key("Tab")
     wait_focus(app, "B együttható")
@@ -316,8 +394,11 @@ def settings_checks(app):
     for tab in ("Általános", "Színek", "Kapcsolók", "Megjelenés"):
         walk(app, settings, "settings window, tab " + tab)
         key("ctrl+Tab")
+    clock_override_checks(app, settings)  # on "Általános"
+    key("ctrl+Tab")  # "Színek"
+    matching_colours_checks(app)
     # Escape on an open drop-down list closes only the list.
-    key("ctrl+Tab", "ctrl+Tab")  # "Kapcsolók"
+    key("ctrl+Tab")  # "Kapcsolók"
     picker = tab_to(app, "Hang:")
     key("Up")
     wait_for(lambda: fresh(app) and picker.name == "Be", "the sound picker to read Be")
@@ -341,6 +422,81 @@ def settings_checks(app):
     key("Return")
     wait_gone(app, "Beállítások")
     wait_focus(app, "A függvények képe")
+
+
+CLOCK_OVERRIDE = "Processzor órajelének felülbírálása"
+
+
+def open_clock_override(app, settings):
+    """A double-click on the clock that the settings window shows opens the
+    window to type one's own; the clock label is heard with its value."""
+    clock = value_after(settings, "Jelenleg:")
+    if clock is None or not re.fullmatch(r"\d+ MHz", clock.name):
+        fail("settings window: the clock is not heard after 'Jelenleg:' as '<number> MHz': " +
+             repr(getattr(clock, "name", None)))
+        raise TimeoutError("no clock label to double-click")
+    double_click(clock, settings)
+    return wait_window(app, CLOCK_OVERRIDE), clock.name.split()[0]
+
+
+def clock_override_checks(app, settings):
+    override, mhz = open_clock_override(app, settings)
+    wait_for(lambda: active(app, CLOCK_OVERRIDE), "the clock-override window in front")
+    walk(app, override, "clock-override window")
+    for line in ("FIGYELEM!", "Használat csak saját felelősségre!"):
+        if not labels_named(override, line):
+            fail(f"clock-override window: the line {line!r} is not heard")
+    locked = fresh(app) and window(app, "Beállítások")
+    if locked is not None and states(locked).contains(pyatspi.STATE_SENSITIVE):
+        fail("the settings window can be used while the clock-override window is open")
+    # The field has the focus, with the clock in it.
+    field = wait_for(lambda: (lambda f: f if f is not None and f.getRoleName() == "text" and
+                              f.queryText().getText(0, -1) == mhz else None)(focused(app)),
+                     f"the focus on the clock field, which shows {mhz}")
+    if not WORD.search(heard_name(field)):
+        fail(f"clock-override window: the field is heard as {heard_name(field)!r}")
+    # A text that is no clock is refused in a box, which closes the window.
+    type_text("abc")
+    key("Return")
+    box = wait_for(lambda: next((w for w in windows(app) if w.getRoleName() in ("alert", "dialog") and any(
+        o.name == "Érvénytelen érték: abc!" for o in descendants(w))), None), "the box 'Érvénytelen érték: abc!'")
+    walk(app, box, "the clock-override window's refusal box")
+    key("Return")
+    wait_gone(app, CLOCK_OVERRIDE)
+    wait_for(lambda: (lambda w: w if w and states(w).contains(pyatspi.STATE_SENSITIVE) and states(w).contains(
+        pyatspi.STATE_ACTIVE) else None)(window(app, "Beállítások")), "the settings window, usable again")
+
+
+MATCHING_COLOURS = "Egyező színek"
+
+
+def make_colours_match(app):
+    """On the "Színek" tab: the second kind of second degree takes the colour
+    of the first, and OK is pressed. Returns the colour it had."""
+    first = tab_to(app, "Másodfokú:").name
+    picker = tab_to(app, "Másodfokú 2:")
+    had = picker.name
+    pick(app, picker, first)
+    tab_to(app, "OK")
+    key("Return")
+    return had
+
+
+def matching_colours_checks(app):
+    had = make_colours_match(app)
+    warning = wait_window(app, MATCHING_COLOURS)
+    wait_for(lambda: active(app, MATCHING_COLOURS), "the matching-colours window in front")
+    walk(app, warning, "matching-colours window")
+    if not any("másodfokú és másodfokú 2 színe megegyezik" in o.name for o in descendants(warning)
+               if o.getRoleName() == "label"):
+        fail("matching-colours window: the clash is not heard")
+    # "Átállít" goes back to the settings, which stay open.
+    tab_to(app, "Átállít")
+    key("Return")
+    wait_gone(app, MATCHING_COLOURS)
+    wait_for(lambda: active(app, "Beállítások"), "the settings window in front again")
+    picker = tab_to(app, "Másodfokú 2:")
+    pick(app, picker, had)
 
 
 def help_checks(app):
@@ -402,7 +558,7 @@ def save_load_and_boxes(app):
 def windows_on_screen(app, factor):
     ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True,
                          text=True).stdout.split()
-    seen = 0
+    seen = []
     for wid in ids:
         name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip()
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], capture_output=True,
@@ -411,7 +567,7 @@ def windows_on_screen(app, factor):
         x, y, w, h = (int(g[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
         if w <= 1 or h <= 1:
             continue
-        seen += 1
+        seen.append(name)
         if x < 0 or y < 0 or x + w > SCREEN[0] or y + h > SCREEN[1]:
             fail(f"at the scale factor {factor} the window {name!r} lies at {x},{y} {w}x{h}, "
                  f"beyond the {SCREEN[0]}x{SCREEN[1]} screen")
@@ -427,11 +583,23 @@ def scaled_run(factor):
         wait_window(app, "Függvények")
         key("Escape")
         key("F2")
-        wait_window(app, "Beállítások")
+        settings = wait_window(app, "Beállítások")
         wait_window(app, "Gyorsnézet")
+        wait_for(lambda: active(app, "Beállítások"), "the settings window in front")
         shown = windows_on_screen(app, factor)
-        if shown < 4:
-            fail(f"at the scale factor {factor} only {shown} windows were seen")
+        if len(shown) < 4:
+            fail(f"at the scale factor {factor} only {shown} were seen")
+        open_clock_override(app, settings)
+        if CLOCK_OVERRIDE not in windows_on_screen(app, factor):
+            fail(f"at the scale factor {factor} the clock-override window was not seen")
+        key("Escape")
+        wait_gone(app, CLOCK_OVERRIDE)
+        wait_for(lambda: active(app, "Beállítások"), "the settings window in front again")
+        key("ctrl+Tab")  # "Színek"
+        make_colours_match(app)
+        wait_window(app, MATCHING_COLOURS)
+        if MATCHING_COLOURS not in windows_on_screen(app, factor):
+            fail(f"at the scale factor {factor} the matching-colours window was not seen")
     finally:
         stop(process)
 
