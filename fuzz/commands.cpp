@@ -66,7 +66,7 @@ struct Session {
   int depth = 0;
   // Which stored functions came from a file: a set written by another copy
   // of the program or by hand may hold coefficients that typing refuses.
-  std::array<bool, graf::MaxFunctions + 1> fromFile{};
+  std::array<bool, graf::kMaxFunctions + 1> fromFile{};
 
   Session(const std::uint8_t* data, std::size_t size) : in(data, size) {
     p.ui.onMessage = [](void* self) { static_cast<Session*>(self)->messageOpen(); };
@@ -75,7 +75,7 @@ struct Session {
 
   bool anyPanHeld() const {
     const graf::View& v = p.st.view;
-    return v.PanUpHeld || v.PanDownHeld || v.PanLeftHeld || v.PanRightHeld;
+    return v.panUpHeld || v.panDownHeld || v.panLeftHeld || v.panRightHeld;
   }
 
   // A message box is open: no pan button may still count as held, and the
@@ -97,28 +97,28 @@ struct Session {
   void checkInvariants() const {
     const graf::FunctionTable& t = p.st.table;
     const graf::View& v = p.st.view;
-    require(t.FunctionCount <= graf::MaxFunctions, "more than 50 functions");
-    require(v.PanX % 32 == 0 && v.PanY % 32 == 0, "a pan offset is not a multiple of 32");
-    require(v.PanX >= -160 && v.PanX <= 160, "the horizontal pan left -160..160");
-    require(v.ZoomFactor == 1 || v.ZoomFactor == 2 || v.ZoomFactor == 4 || v.ZoomFactor == 8,
+    require(t.functionCount <= graf::kMaxFunctions, "more than 50 functions");
+    require(v.panX % 32 == 0 && v.panY % 32 == 0, "a pan offset is not a multiple of 32");
+    require(v.panX >= -160 && v.panX <= 160, "the horizontal pan left -160..160");
+    require(v.zoomFactor == 1 || v.zoomFactor == 2 || v.zoomFactor == 4 || v.zoomFactor == 8,
             "a zoom factor other than 1, 2, 4, 8");
-    for (int i = 1; i <= t.FunctionCount; ++i) {
-      require(graf::kindOfNumber(graf::kindNumber(t.FunctionKind[i])).has_value(), "a stored kind other than 1..4");
-      for (double c : {t.CoefA[i], t.CoefB[i], t.CoefC[i]}) {
+    for (int i = 1; i <= t.functionCount; ++i) {
+      require(graf::kindOfNumber(graf::kindNumber(t.functionKind[i])).has_value(), "a stored kind other than 1..4");
+      for (double c : {t.coefA[i], t.coefB[i], t.coefC[i]}) {
         require(std::isfinite(c), "a stored coefficient is not finite");
         require(fromFile[i] || (c >= -100 && c <= 100), "a typed coefficient outside -100..100 was stored");
       }
-      if (t.FunctionKind[i] == graf::Kind::Linear) require(t.CoefC[i] == 0, "a first-degree function with a C");
+      if (t.functionKind[i] == graf::Kind::Linear) require(t.coefC[i] == 0, "a first-degree function with a C");
     }
-    require(p.ui.rows <= t.FunctionCount, "more list rows than functions");
-    require(!p.cmd.shown().deleteLastEnabled || t.FunctionCount > 0, "delete-last enabled with nothing stored");
+    require(p.ui.rows <= t.functionCount, "more list rows than functions");
+    require(!p.cmd.shown().deleteLastEnabled || t.functionCount > 0, "delete-last enabled with nothing stored");
   }
 
   // Save what is stored and load it back, or load that file with some of
   // its bytes changed by the input.
   void saveAndLoad() {
     graf::PlotState& st = p.st;
-    if (st.table.FunctionCount == 0) return;  // "Ment" is disabled with nothing stored
+    if (st.table.functionCount == 0) return;  // "Ment" is disabled with nothing stored
     p.ui.comment_ = in.ConsumeRandomLengthString(50);
     p.ui.fileName = in.ConsumeBool() ? "" : "halmaz.fv";
     const int writes = p.files.writes;
@@ -132,20 +132,20 @@ struct Session {
       record[in.ConsumeIntegralInRange<std::size_t>(0, record.size() - 1)] = in.ConsumeIntegral<std::uint8_t>();
     p.ui.fileName = saved;
     const std::vector<std::uint8_t> bytes = record;
-    const int countBefore = st.table.FunctionCount;
+    const int countBefore = st.table.functionCount;
     p.saveLoad.load();
     graf::FunctionSet set;
     if (graf::decodeFunctionSet(bytes, set).ok()) {
       fromFile.fill(true);
     } else {
-      require(st.table.FunctionCount == countBefore, "a refused set changed the number of functions");
+      require(st.table.functionCount == countBefore, "a refused set changed the number of functions");
     }
   }
 
   void step() {
     graf::Commands& cmd = p.cmd;
     graf::PlotState& st = p.st;
-    const int countBefore = st.table.FunctionCount;
+    const int countBefore = st.table.functionCount;
     const auto direction = [&] { return static_cast<graf::PanDirection>(in.ConsumeIntegralInRange(0, 3)); };
     const auto row = [&] { return in.ConsumeIntegralInRange(-1, 50); };
     switch (in.ConsumeEnum<Action>()) {
@@ -175,8 +175,8 @@ struct Session {
       case Action::DirectionSwitch: cmd.directionSwitch(); break;
       case Action::MouseMove: {
         // Over the picture.
-        const int x = in.ConsumeIntegralInRange(0, graf::Raster::Width - 1);
-        const int y = in.ConsumeIntegralInRange(0, graf::Raster::Height - 1);
+        const int x = in.ConsumeIntegralInRange(0, graf::Raster::kWidth - 1);
+        const int y = in.ConsumeIntegralInRange(0, graf::Raster::kHeight - 1);
         cmd.mouseMove(x, y);
         break;
       }
@@ -188,12 +188,12 @@ struct Session {
         break;
       }
       case Action::Trace: graf::traceRow(cmd, row()); break;
-      case Action::Sound: st.settings.SoundOn = in.ConsumeBool(); break;
-      case Action::AuxLines: st.settings.AuxLinesOn = in.ConsumeBool(); break;
+      case Action::Sound: st.settings.soundOn = in.ConsumeBool(); break;
+      case Action::AuxLines: st.settings.auxLinesOn = in.ConsumeBool(); break;
       case Action::SaveAndLoad: saveAndLoad(); return;
     }
     // A function added by any other step was typed or computed.
-    for (int i = countBefore + 1; i <= st.table.FunctionCount; ++i) fromFile[i] = false;
+    for (int i = countBefore + 1; i <= st.table.functionCount; ++i) fromFile[i] = false;
   }
 };
 

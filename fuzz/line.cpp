@@ -22,7 +22,7 @@ using graf::fuzzing::require;
 
 // Whole-number ends within ±2^60.
 constexpr std::int64_t kLimit = std::int64_t{1} << 60;
-constexpr auto kLineLimit = static_cast<std::int64_t>(graf::LineLimit);
+constexpr auto kLineLimit = static_cast<std::int64_t>(graf::kLineLimit);
 
 // The reference and the comparison are no part of what the fuzzer steers by.
 #define GRAFOLIN_NO_COVERAGE __attribute__((no_sanitize("coverage")))
@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   graf::fuzzing::Input in(data, size);
   const std::uint8_t shape = in.byte();
   const bool picture = (shape & 31) == 0;
-  const int w = picture ? graf::Raster::Width : 1 + in.below(64);
-  const int h = picture ? graf::Raster::Height : 1 + in.below(64);
+  const int w = picture ? graf::Raster::kWidth : 1 + in.below(64);
+  const int h = picture ? graf::Raster::kHeight : 1 + in.below(64);
   // Each end has its own range, so that far ends come with near ones and the
   // line crosses the raster.
   const int mode0 = in.below(4), mode1 = in.below(4);

@@ -12,16 +12,16 @@ namespace graf {
 
 void clearPicture(const PlotState& st, Raster& pic, Color faceColor) {
   pic.create();
-  const Color c = st.flags.PictureCleared ? faceColor : 0xFFFFFF;
+  const Color c = st.flags.pictureCleared ? faceColor : kWhite;
   pic.setPenColor(c);
   pic.setBrushColor(c);
 }
 
 void render(const PlotState& st, Raster& pic, const std::function<void()>& beforeCurve) {
   pic.create();
-  for (int i = 1; i <= st.table.FunctionCount && i <= MaxFunctions; ++i) {
+  for (int i = 1; i <= st.table.functionCount && i <= kMaxFunctions; ++i) {
     if (beforeCurve) beforeCurve();
-    pic.setPenColor(st.settings.*kindInfo(st.table.FunctionKind[i]).color);
+    pic.setPenColor(st.settings.*kindInfo(st.table.functionKind[i]).color);
   }
 }
 

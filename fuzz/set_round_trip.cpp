@@ -34,15 +34,15 @@ double coefficient(graf::fuzzing::Input& in, bool& exact) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   graf::fuzzing::Input in(data, size);
   graf::FunctionTable st;
-  st.FunctionCount = static_cast<std::uint8_t>(1 + in.below(graf::MaxFunctions));
-  std::vector<bool> exact(3 * (graf::MaxFunctions + 1), true);
-  for (int i = 1; i <= st.FunctionCount; ++i) {
-    st.FunctionKind[i] = *graf::kindOfNumber(1 + in.below(4));
+  st.functionCount = static_cast<std::uint8_t>(1 + in.below(graf::kMaxFunctions));
+  std::vector<bool> exact(3 * (graf::kMaxFunctions + 1), true);
+  for (int i = 1; i <= st.functionCount; ++i) {
+    st.functionKind[i] = *graf::kindOfNumber(1 + in.below(4));
     bool e[3];
-    st.CoefA[i] = coefficient(in, e[0]);
-    st.CoefB[i] = coefficient(in, e[1]);
-    st.CoefC[i] = st.FunctionKind[i] == graf::Kind::Linear ? 0.0 : coefficient(in, e[2]);
-    if (st.FunctionKind[i] == graf::Kind::Linear) e[2] = true;
+    st.coefA[i] = coefficient(in, e[0]);
+    st.coefB[i] = coefficient(in, e[1]);
+    st.coefC[i] = st.functionKind[i] == graf::Kind::Linear ? 0.0 : coefficient(in, e[2]);
+    if (st.functionKind[i] == graf::Kind::Linear) e[2] = true;
     for (int k = 0; k < 3; ++k) exact[3 * i + k] = e[k];
   }
   // The comment: Windows-1250 bytes, as a file holds them.
@@ -53,15 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(record.size() == graf::kFunctionSetSize, "a saved record is not 1854 bytes");
   graf::FunctionSet set;
   require(graf::decodeFunctionSet(record, set).ok(), "a saved record is refused");
-  require(set.count == st.FunctionCount, "the count changed");
+  require(set.count == st.functionCount, "the count changed");
   require(set.comment == comment, "the comment changed");
-  require(set.countText == std::to_string(st.FunctionCount), "the count text is not the count");
+  require(set.countText == std::to_string(st.functionCount), "the count text is not the count");
 
   graf::FunctionTable loaded;
-  loaded.FunctionCount = st.FunctionCount;
-  for (int i = 1; i <= st.FunctionCount; ++i) {
-    require(set.kind[i] == st.FunctionKind[i], "a kind changed");
-    const double before[3] = {st.CoefA[i], st.CoefB[i], st.CoefC[i]};
+  loaded.functionCount = st.functionCount;
+  for (int i = 1; i <= st.functionCount; ++i) {
+    require(set.kind[i] == st.functionKind[i], "a kind changed");
+    const double before[3] = {st.coefA[i], st.coefB[i], st.coefC[i]};
     const double after[3] = {set.a[i], set.b[i], set.c[i]};
     const std::string* texts[3] = {&set.aText[i], &set.bText[i], &set.cText[i]};
     for (int k = 0; k < 3; ++k) {
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       else
         require(std::fabs(after[k] - before[k]) <= 0.005 + 1e-13, "a coefficient moved by more than rounding");
     }
-    loaded.FunctionKind[i] = set.kind[i];
-    loaded.CoefA[i] = set.a[i];
-    loaded.CoefB[i] = set.b[i];
-    loaded.CoefC[i] = set.c[i];
+    loaded.functionKind[i] = set.kind[i];
+    loaded.coefA[i] = set.a[i];
+    loaded.coefB[i] = set.b[i];
+    loaded.coefC[i] = set.c[i];
   }
   // What was loaded saves and loads again without any change. (The bytes may
   // differ where a tiny negative value was written "-0.00": it loads as 0.)
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(graf::decodeFunctionSet(graf::encodeFunctionSet(loaded, set.comment), again).ok(),
           "a second save is refused");
   require(again.comment == set.comment, "the comment changed on the second save");
-  for (int i = 1; i <= st.FunctionCount; ++i)
+  for (int i = 1; i <= st.functionCount; ++i)
     require(again.kind[i] == set.kind[i] && again.a[i] == set.a[i] && again.b[i] == set.b[i] && again.c[i] == set.c[i],
             "a second save and load changed a function");
   return 0;

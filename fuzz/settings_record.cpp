@@ -13,19 +13,19 @@
 using graf::fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < graf::SettingsRecordSize) return 0;
+  if (size < graf::kSettingsRecordSize) return 0;
   graf::SettingsRecord record;
   std::memcpy(record.data(), data, record.size());
 
   graf::PlotState st;
   graf::applyRecord(record, st);
   const graf::Settings& s = st.settings;
-  require(std::isfinite(s.SampleStep) && s.SampleStep >= 0.1 - 1e-12 && s.SampleStep <= 1.0 + 1e-12,
+  require(std::isfinite(s.sampleStep) && s.sampleStep >= 0.1 - 1e-12 && s.sampleStep <= 1.0 + 1e-12,
           "a step outside 0.1..1.0 was read");
   for (graf::Color c :
-       {s.ColorLinear, s.ColorQuadratic, s.ColorQuadratic2, s.ColorAbsolute, s.ColorGrid, s.ColorSum, s.ColorAuxLines})
+       {s.colorLinear, s.colorQuadratic, s.colorQuadratic2, s.colorAbsolute, s.colorGrid, s.colorSum, s.colorAuxLines})
     require(c <= 0xFFFFFF, "a colour outside 0..0xFFFFFF was read");
-  require(s.QuickViewMode <= 2, "a quick-view mode other than 0, 1, 2 was read");
+  require(s.quickViewMode <= 2, "a quick-view mode other than 0, 1, 2 was read");
 
   graf::SettingsRecord written = record;
   graf::fillRecord(st, written);
