@@ -29,10 +29,15 @@ tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
 folders='app|bench|common|export|functionlist|functionsets|fuzz|help|main|picture|platform|plot|settings|startup|tests'
 root=$(pwd)
 echo "clang-tidy: the sources in build/compile_commands.json"
-"$tidy" -p build -j "$(nproc)" -quiet -warnings-as-errors='*' \
-  -header-filter="^$root/($folders)/" "^$root/($folders)/" > build/clang-tidy.log 2>&1 || {
-  grep -E 'warning:|error:' build/clang-tidy.log | sort -u | head -n 100
-  echo "clang-tidy found the findings above (all of them in build/clang-tidy.log)"
+status=0
+"$tidy" -p build -j "$(nproc)" -quiet -header-filter="^$root/($folders)/" "^$root/($folders)/" \
+  > build/clang-tidy.log 2>&1 || status=$?
+# Every finding is a failure, in our own files (the system's headers are
+# never reported: -header-filter names our folders alone).
+findings=$(grep -E "^$root/($folders)/[^:]+:[0-9]+:[0-9]+: (warning|error):" build/clang-tidy.log | sort -u || true)
+if [ -n "$findings" ] || [ "$status" != 0 ]; then
+  printf '%s\n' "$findings" | head -n 100
+  echo "clang-tidy found the findings above, or could not run (exit $status; all in build/clang-tidy.log)"
   exit 1
-}
+fi
 echo "clang-tidy: no finding"
