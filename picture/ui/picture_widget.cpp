@@ -5,7 +5,11 @@
 #include <QAccessibleWidget>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -86,19 +90,17 @@ namespace {
 
 constexpr std::size_t kPixelCount = static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight;
 
-// 0x00BBGGRR to Qt's 0xFFRRGGBB, over the whole picture. The bulk is a count
-// the compiler knows to be a multiple of 8, so that it copies with vector
-// instructions, at about the cost of a plain copy.
-void toRgb32(const Color* __restrict src, QRgb* __restrict dst) {
-  constexpr std::size_t kBulk = kPixelCount / 8 * 8;
-  for (std::size_t i = 0; i < kBulk; ++i) {
-    const std::uint32_t c = src[i];
-    dst[i] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-  }
-  for (std::size_t i = kBulk; i < kPixelCount; ++i) {
-    const std::uint32_t c = src[i];
-    dst[i] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-  }
+// 0x00BBGGRR to Qt's 0xFFRRGGBB.
+inline QRgb rgb32(std::uint32_t c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+
+// `n` pixels. The bulk goes in blocks of a count the compiler knows, so that
+// it converts them with vector instructions, at about the cost of a plain
+// copy.
+void toRgb32(const Color* __restrict src, QRgb* __restrict dst, std::size_t n) {
+  constexpr std::size_t kBlock = 8;
+  for (; n >= kBlock; n -= kBlock, src += kBlock, dst += kBlock)
+    for (std::size_t i = 0; i < kBlock; ++i) dst[i] = rgb32(src[i]);
+  for (std::size_t i = 0; i < n; ++i) dst[i] = rgb32(src[i]);
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ const QImage& PictureWidget::shownImage(int scale) {
       image_ = QImage(Raster::kWidth, Raster::kHeight, QImage::Format_RGB32);
     // 393 pixels of 4 bytes fill each row exactly, so the rows follow one another.
     static_assert(Raster::kWidth * sizeof(QRgb) % 4 == 0);
-    toRgb32(raster_.data(), reinterpret_cast<QRgb*>(image_.bits()));
+    toRgb32(raster_.data(), reinterpret_cast<QRgb*>(image_.bits()), kPixelCount);
   } else {
     image_ = toQImage(raster_).scaled(Raster::kWidth * scale, Raster::kHeight * scale, Qt::IgnoreAspectRatio,
                                       Qt::FastTransformation);
@@ -126,19 +128,59 @@ const QImage& PictureWidget::shownImage(int scale) {
   return image_;
 }
 
+// Where the painter draws on a 32-bit image at its own scale (the window's
+// backing store, or the pixmap of a grab) with the control at a whole pixel,
+// the picture's pixels of `region` are written straight into that image,
+// converted on the way: one pass over them instead of a conversion into an
+// image of the control's own and a copy of that. The pixels are those the
+// painter would copy. False, with nothing written, where it cannot be done.
+bool PictureWidget::paintInPlace(QPainter& painter, const QRegion& region) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return false;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* target = static_cast<QImage*>(device);
+  const QImage::Format format = target->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  // Shared pixels would be copied on the first write, away from the painter.
+  if (target->devicePixelRatio() != 1.0 || !target->isDetached()) return false;
+  const QTransform& toDevice = painter.deviceTransform();
+  if (toDevice.type() > QTransform::TxTranslate) return false;
+  const int dx = static_cast<int>(toDevice.dx()), dy = static_cast<int>(toDevice.dy());
+  if (dx != toDevice.dx() || dy != toDevice.dy()) return false;
+  const QRect picture(0, 0, Raster::kWidth, Raster::kHeight);
+  for (const QRect& r : region)
+    if (!target->rect().contains((r & picture).translated(dx, dy))) return false;
+
+  const Color* pixels = raster_.data();
+  uchar* bits = target->bits();
+  const qsizetype stride = target->bytesPerLine();
+  for (const QRect& r : region) {
+    const QRect part = r & picture;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+      toRgb32(pixels + static_cast<std::size_t>(y) * Raster::kWidth + part.left(),
+              reinterpret_cast<QRgb*>(bits + (y + dy) * stride) + part.left() + dx,
+              static_cast<std::size_t>(part.width()));
+  }
+  return true;
+}
+
 // On a screen of a whole scale factor k every picture pixel is shown as a
 // k × k block of screen pixels; at a fractional factor each screen pixel
 // shows the nearest picture pixel. Never smoothed.
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // Until its first clear the picture has no pixels and shows the face colour.
   if (!raster_.exists()) {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     return;
   }
+  paintedVersion_ = raster_.version();
+  if (devicePixelRatioF() == 1.0 && paintInPlace(painter, event->region())) return;
   const int k = std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
   const QImage& image = shownImage(k);
-  paintedVersion_ = raster_.version();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (k == 1 && devicePixelRatioF() == 1.0)
     painter.drawImage(QPoint(0, 0), image);
