@@ -14,6 +14,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "picture/ui/picture_file.h"
 
@@ -103,6 +106,29 @@ void toRgb32(const Color* __restrict src, QRgb* __restrict dst, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) dst[i] = rgb32(src[i]);
 }
 
+// The same into pixels that are not read again soon (the window's): the
+// stores bypass the cache, so that its lines are neither fetched before
+// being overwritten nor pushed out for them.
+void toRgb32Streaming(const Color* __restrict src, QRgb* __restrict dst, std::size_t n) {
+#if defined(__SSE2__)
+  // Up to a 16-byte boundary of the target one by one, then four at a time.
+  for (; n > 0 && (reinterpret_cast<std::uintptr_t>(dst) & 15) != 0; --n) *dst++ = rgb32(*src++);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i green = _mm_set1_epi32(0x0000FF00);
+  const __m128i low = _mm_set1_epi32(0x000000FF);
+  for (; n >= 4; n -= 4, src += 4, dst += 4) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i red = _mm_slli_epi32(_mm_and_si128(c, low), 16);
+    const __m128i blue = _mm_and_si128(_mm_srli_epi32(c, 16), low);
+    const __m128i q = _mm_or_si128(_mm_or_si128(alpha, red), _mm_or_si128(_mm_and_si128(c, green), blue));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst), q);
+  }
+  for (; n > 0; --n) *dst++ = rgb32(*src++);
+#else
+  toRgb32(src, dst, n);
+#endif
+}
+
 }  // namespace
 
 // At a scale of one the image is in the window's own format (32-bit RGB), so
@@ -160,10 +186,13 @@ bool PictureWidget::paintInPlace(QPainter& painter, const QRegion& region) {
   for (const QRect& r : region) {
     const QRect part = r & picture;
     for (int y = part.top(); y <= part.bottom(); ++y)
-      toRgb32(pixels + static_cast<std::size_t>(y) * Raster::kWidth + part.left(),
-              reinterpret_cast<QRgb*>(bits + (y + dy) * stride) + part.left() + dx,
-              static_cast<std::size_t>(part.width()));
+      toRgb32Streaming(pixels + static_cast<std::size_t>(y) * Raster::kWidth + part.left(),
+                       reinterpret_cast<QRgb*>(bits + (y + dy) * stride) + part.left() + dx,
+                       static_cast<std::size_t>(part.width()));
   }
+#if defined(__SSE2__)
+  _mm_sfence();  // the streamed stores reach memory before anyone reads it
+#endif
   return true;
 }
 
