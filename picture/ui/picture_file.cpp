@@ -42,30 +42,35 @@ struct PaletteIndices {
 // Fills `p` (its buffer kept from an earlier picture); false when there are
 // more than 256 colours.
 bool findPaletteIndices(const Raster& picture, PaletteIndices& p) {
-  p.indices.resize(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight);
-  p.count = 0;
-  Color last = 0;
-  std::uint8_t lastIndex = 0;
-  bool started = false;
+  constexpr std::size_t kPixels = static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight;
+  p.indices.resize(kPixels);
+  // Locals, not the members: a byte stored may be any object to the
+  // compiler, which would read the members again for every pixel.
+  std::uint8_t* out = p.indices.data();
+  Color* colors = p.colors.data();
   const Color* src = picture.data();
-  for (std::size_t i = 0; i < p.indices.size(); ++i) {
+  int count = 1;
+  colors[0] = src[0];
+  Color last = src[0];
+  std::uint8_t lastIndex = 0;
+  for (std::size_t i = 0; i < kPixels; ++i) {
     const Color c = src[i];
-    if (!started || c != last) {
+    if (c != last) {
       int k = 0;
-      while (k < p.count && p.colors[static_cast<std::size_t>(k)] != c) ++k;
-      if (k == p.count) {
-        if (p.count == 256) {
+      while (k < count && colors[k] != c) ++k;
+      if (k == count) {
+        if (count == 256) {
           p.count = 0;
           return false;
         }
-        p.colors[static_cast<std::size_t>(p.count++)] = c;
+        colors[count++] = c;
       }
       last = c;
       lastIndex = static_cast<std::uint8_t>(k);
-      started = true;
     }
-    p.indices[i] = lastIndex;
+    out[i] = lastIndex;
   }
+  p.count = count;
   return true;
 }
 
@@ -213,9 +218,14 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
   for (int y = 0; y < Raster::kHeight; ++y) {
     const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * Raster::kWidth;
     std::uint8_t* p = row.data();
+    const std::uint8_t* up = above.data();
     if (depth == 8) {
       for (int x = 0; x < Raster::kWidth; ++x)
         for (int k = 0; k < n; ++k) *p++ = in[x];
+    } else if (n == 1) {
+      int x = 0;
+      for (; x + 1 < Raster::kWidth; x += 2) *p++ = static_cast<std::uint8_t>((in[x] << 4) | in[x + 1]);
+      if (x < Raster::kWidth) *p++ = static_cast<std::uint8_t>(in[x] << 4);
     } else {
       int half = -1;  // a high nibble waiting for its low one
       for (int x = 0; x < Raster::kWidth; ++x)
@@ -230,8 +240,9 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
       if (half >= 0) *p++ = static_cast<std::uint8_t>(half << 4);
     }
     *out++ = 2;
-    for (qsizetype i = 0; i < packed; ++i)
-      *out++ = static_cast<std::uint8_t>(row[static_cast<std::size_t>(i)] - above[static_cast<std::size_t>(i)]);
+    p = row.data();
+    for (qsizetype i = 0; i < packed; ++i) out[i] = static_cast<std::uint8_t>(p[i] - up[i]);
+    out += packed;
     for (int k = 1; k < n; ++k, out += rowBytes) {
       out[0] = 2;
       std::memset(out + 1, 0, static_cast<std::size_t>(packed));
