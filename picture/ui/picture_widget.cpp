@@ -159,7 +159,8 @@ const QImage& PictureWidget::shownImage(int scale) {
 // the picture's pixels of `region` are written straight into that image,
 // converted on the way: one pass over them instead of a conversion into an
 // image of the control's own and a copy of that. The pixels are those the
-// painter would copy. False, with nothing written, where it cannot be done.
+// painter would copy: the region's, within its clip. False, with nothing
+// written, where it cannot be done.
 bool PictureWidget::paintInPlace(QPainter& painter, const QRegion& region) {
   QPaintEngine* engine = painter.paintEngine();
   if (!engine || engine->type() != QPaintEngine::Raster) return false;
@@ -176,20 +177,20 @@ bool PictureWidget::paintInPlace(QPainter& painter, const QRegion& region) {
   if (toDevice.type() > QTransform::TxTranslate) return false;
   const int dx = static_cast<int>(toDevice.dx()), dy = static_cast<int>(toDevice.dy());
   if (dx != toDevice.dx() || dy != toDevice.dy()) return false;
-  const QRect picture(0, 0, Raster::kWidth, Raster::kHeight);
-  for (const QRect& r : region)
-    if (!target->rect().contains((r & picture).translated(dx, dy))) return false;
+  // What the painter may paint, in the image's pixels: the region, within
+  // the picture and within the clip the painter was given.
+  QRegion paint = (region & QRect(0, 0, Raster::kWidth, Raster::kHeight)).translated(dx, dy);
+  if (const QRegion clip = engine->systemClip(); !clip.isEmpty()) paint &= clip;
+  for (const QRect& r : paint)
+    if (!target->rect().contains(r)) return false;
 
   const Color* pixels = raster_.data();
   uchar* bits = target->bits();
   const qsizetype stride = target->bytesPerLine();
-  for (const QRect& r : region) {
-    const QRect part = r & picture;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-      toRgb32Streaming(pixels + static_cast<std::size_t>(y) * Raster::kWidth + part.left(),
-                       reinterpret_cast<QRgb*>(bits + (y + dy) * stride) + part.left() + dx,
-                       static_cast<std::size_t>(part.width()));
-  }
+  for (const QRect& r : paint)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      toRgb32Streaming(pixels + static_cast<std::size_t>(y - dy) * Raster::kWidth + (r.left() - dx),
+                       reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), static_cast<std::size_t>(r.width()));
 #if defined(__SSE2__)
   _mm_sfence();  // the streamed stores reach memory before anyone reads it
 #endif
