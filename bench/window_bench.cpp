@@ -71,7 +71,7 @@ struct Program {
     // The main window appears when the event loop runs; the start-up then
     // completes at the splash's first tick.
     for (int i = 0; i < 1000 && !main->isVisible(); ++i) QApplication::processEvents();
-    app->splashWindow().timer1Timer();
+    app->splashWindow().attemptTimerFired();
     for (int i = 0; i < 1000 && !(main->windowHandle() && main->windowHandle()->isExposed()); ++i)
       QApplication::processEvents();
     if (!app->startup().completed() || !main->windowHandle() || !main->windowHandle()->isExposed()) {

@@ -31,38 +31,38 @@ void Commands::shownChanged(unsigned parts) {
 
 void Commands::setCaption(const std::string& text) {
   shown_.caption = text;
-  shownChanged(KShownCaption);
+  shownChanged(ShownCaption);
 }
 
 void Commands::setCountText(const std::string& text) {
   shown_.countText = text;
-  shownChanged(KShownCount);
+  shownChanged(ShownCount);
 }
 
 void Commands::setDeleteLastEnabled(bool enabled) {
   shown_.deleteLastEnabled = enabled;
-  shownChanged(KShownDeleteLast);
+  shownChanged(ShownDeleteLast);
 }
 
 void Commands::setReadout(const std::string& x, const std::string& y) {
   shown_.readoutX = x;
   shown_.readoutY = y;
-  shownChanged(KShownReadout);
+  shownChanged(ShownReadout);
 }
 
 void Commands::setZoomText(const std::string& text) {
   shown_.zoomText = text;
-  shownChanged(KShownZoom);
+  shownChanged(ShownZoom);
 }
 
 void Commands::setPictureCursor(PictureCursor cursor) {
   shown_.cursor = cursor;
-  shownChanged(KShownCursor);
+  shownChanged(ShownCursor);
 }
 
 void Commands::pictureChanged() {
   ++shown_.pictureVersion;
-  shownChanged(KShownPicture);
+  shownChanged(ShownPicture);
 }
 
 void Commands::fieldEdited(Field f, const std::string& text) { shown_.fields[static_cast<std::size_t>(f)] = text; }
@@ -209,7 +209,7 @@ void Commands::plotCommand(const FieldTexts& texts, Kind kind) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (shown_.fields[i] == texts[i]) continue;
     shown_.fields[i] = texts[i];
-    changed |= KShownFieldA << i;
+    changed |= ShownFieldA << i;
   }
   if (changed) shownChanged(changed);
   selectKind(kind);
@@ -249,7 +249,7 @@ void Commands::finishLoad(int n, Kind lastKind) {
 
 void Commands::fillFields(const std::string& a, const std::string& b, const std::string& c) {
   shown_.fields = {a, b, c};
-  shownChanged(KShownFieldA | KShownFieldB | KShownFieldC);
+  shownChanged(ShownFieldA | ShownFieldB | ShownFieldC);
 }
 
 void Commands::showSelection(const std::vector<int>& rows) {
@@ -268,7 +268,7 @@ void Commands::kindOption(Kind kind) {
   const bool linear = kind == Kind::Linear;
   if (linear != st_.flags.linearSelected) {
     shown_.cEnabled = !linear;
-    shownChanged(KShownCEnabled);
+    shownChanged(ShownCEnabled);
   }
   st_.flags.linearSelected = linear;
 }
@@ -276,7 +276,7 @@ void Commands::kindOption(Kind kind) {
 void Commands::selectKind(Kind kind) {
   if (shown_.kind == kind) return;
   shown_.kind = kind;
-  shownChanged(KShownKind);
+  shownChanged(ShownKind);
   kindOption(kind);
 }
 

@@ -35,7 +35,7 @@ void Commands::repeatTick() {
   if (st_.table.functionCount == 0) return;
   if (!repeatSlowed_) {
     shown_.repeatInterval = 200;
-    shownChanged(KShownRepeat);
+    shownChanged(ShownRepeat);
     repeatSlowed_ = true;
   }
   for (PanDirection d : {PanDirection::Up, PanDirection::Down, PanDirection::Left, PanDirection::Right})
@@ -104,7 +104,7 @@ void Commands::showView(int zoom, int stepsRight, int stepsUp) {
 void Commands::directionSwitch() {
   st_.view.wheelVertical = !st_.view.wheelVertical;
   shown_.wheelVertical = st_.view.wheelVertical;
-  shownChanged(KShownWheel);
+  shownChanged(ShownWheel);
 }
 
 }  // namespace graf

@@ -63,23 +63,23 @@ struct MainWindowShown {
 // The parts of MainWindowShown, as a set of bits: which parts a change
 // touched.
 enum ShownPart : unsigned {
-  KShownFieldA = 1u << 0,
-  KShownFieldB = 1u << 1,
-  KShownFieldC = 1u << 2,
-  KShownKind = 1u << 3,  // selected without running the option's reaction
-  KShownCEnabled = 1u << 4,
-  KShownCaption = 1u << 5,
-  KShownCount = 1u << 6,
-  KShownDeleteLast = 1u << 7,
-  KShownReadout = 1u << 8,
-  KShownZoom = 1u << 9,
-  KShownCursor = 1u << 10,
-  KShownWheel = 1u << 11,
-  KShownRepeat = 1u << 12,
-  KShownPicture = 1u << 13,  // the picture's pixels changed and must be shown
+  ShownFieldA = 1u << 0,
+  ShownFieldB = 1u << 1,
+  ShownFieldC = 1u << 2,
+  ShownKind = 1u << 3,  // selected without running the option's reaction
+  ShownCEnabled = 1u << 4,
+  ShownCaption = 1u << 5,
+  ShownCount = 1u << 6,
+  ShownDeleteLast = 1u << 7,
+  ShownReadout = 1u << 8,
+  ShownZoom = 1u << 9,
+  ShownCursor = 1u << 10,
+  ShownWheel = 1u << 11,
+  ShownRepeat = 1u << 12,
+  ShownPicture = 1u << 13,  // the picture's pixels changed and must be shown
 };
 
-constexpr unsigned shownFieldPart(Field f) { return KShownFieldA << static_cast<unsigned>(f); }
+constexpr unsigned shownFieldPart(Field f) { return ShownFieldA << static_cast<unsigned>(f); }
 
 // The main window, or a stand-in for it: hears every change of what it shows.
 class MainWindowListener {

@@ -146,105 +146,105 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   // The windows. Each is made after the windows it needs: the main window
   // first, the progress window before the save/load window, and the quick
   // view and the matching-colours warning before the settings window.
-  foablak_ = std::make_unique<MainWindow>(commands_);
-  notifier_.setParentWindow(foablak_.get());
-  commands_.setFaceColor(toColor(foablak_->palette().color(QPalette::Window)));
-  sugoablak_ = std::make_unique<HelpWindow>();
-  extraablak_ = std::make_unique<NotesWindow>(sugoablak_.get());
-  induloablak_ = std::make_unique<SplashWindow>();
-  form9_ = std::make_unique<QuickViewWindow>();
-  egyezoszinekablak_ = std::make_unique<MatchingColoursWindow>();
-  beallitasablak_ = std::make_unique<SettingsWindow>(state_, settingsState_, foablak_.get(), *form9_,
-                                                     *egyezoszinekablak_, [this] { return clock_.cpuMhz; });
-  betoltesablak_ = std::make_unique<LoadProgressWindow>();
-  toltmentablak_ =
-      std::make_unique<SaveLoadWindow>(commands_, loadSession_, setFiles_, *betoltesablak_, foablak_.get());
-  fuggvenyablak_ = std::make_unique<FunctionListWindow>(commands_);
-  elsofuttatasablak_ = std::make_unique<FirstRunWindow>(*clockCommands_);
-  felulbiralasablak_ = std::make_unique<ClockOverrideWindow>(*clockCommands_, state_.settings, beallitasablak_.get());
+  mainWindow_ = std::make_unique<MainWindow>(commands_);
+  notifier_.setParentWindow(mainWindow_.get());
+  commands_.setFaceColor(toColor(mainWindow_->palette().color(QPalette::Window)));
+  helpWindow_ = std::make_unique<HelpWindow>();
+  notesWindow_ = std::make_unique<NotesWindow>(helpWindow_.get());
+  splashWindow_ = std::make_unique<SplashWindow>();
+  quickViewWindow_ = std::make_unique<QuickViewWindow>();
+  matchingColoursWindow_ = std::make_unique<MatchingColoursWindow>();
+  settingsWindow_ = std::make_unique<SettingsWindow>(state_, settingsState_, mainWindow_.get(), *quickViewWindow_,
+                                                     *matchingColoursWindow_, [this] { return clock_.cpuMhz; });
+  progressWindow_ = std::make_unique<LoadProgressWindow>();
+  saveLoadWindow_ =
+      std::make_unique<SaveLoadWindow>(commands_, loadSession_, setFiles_, *progressWindow_, mainWindow_.get());
+  functionListWindow_ = std::make_unique<FunctionListWindow>(commands_);
+  firstRunWindow_ = std::make_unique<FirstRunWindow>(*clockCommands_);
+  clockOverrideWindow_ = std::make_unique<ClockOverrideWindow>(*clockCommands_, state_.settings, settingsWindow_.get());
 
   // The start-up, driven by the splash's timer.
   settingsReader_ = std::make_unique<SettingsFileReader>(*this);
-  startupWindows_ = std::make_unique<StartupWindows>(*foablak_, *induloablak_, *elsofuttatasablak_);
+  startupWindows_ = std::make_unique<StartupWindows>(*mainWindow_, *splashWindow_, *firstRunWindow_);
   startup_ = std::make_unique<Startup>(state_, clock_, store, *settingsReader_, *startupWindows_);
-  connect(induloablak_.get(), &SplashWindow::activated, this, [this] { startup_->splashActivated(); });
-  connect(induloablak_.get(), &SplashWindow::startupAttemptDue, this, &GrafolinApp::startupAttemptDue);
+  connect(splashWindow_.get(), &SplashWindow::activated, this, [this] { startup_->splashActivated(); });
+  connect(splashWindow_.get(), &SplashWindow::startupAttemptDue, this, &GrafolinApp::startupAttemptDue);
 
-  loadWindows_ = std::make_unique<LoadWindows>(*toltmentablak_, *betoltesablak_);
+  loadWindows_ = std::make_unique<LoadWindows>(*saveLoadWindow_, *progressWindow_);
   settingsFile_ = std::make_unique<graf::platform::SettingsFileStore>();
-  mainSettingsPort_ = std::make_unique<MainSettingsPort>(*foablak_, *fuggvenyablak_);
+  mainSettingsPort_ = std::make_unique<MainSettingsPort>(*mainWindow_, *functionListWindow_);
   // Every activation of the main window applies and stores accepted settings.
-  connect(foablak_.get(), &MainWindow::activated, this,
+  connect(mainWindow_.get(), &MainWindow::activated, this,
           [this] { mainWindowActivate(state_, settingsState_, settingsPorts()); });
   // The windows exist after the core and subscribe to what it shows.
-  commands_.setFunctionList(fuggvenyablak_.get());
+  commands_.setFunctionList(functionListWindow_.get());
   loadSession_.setWindows(loadWindows_.get());
 
   // The windows that the main window's menu opens. "Függvényablak mutatása"
   // stays checked while the function list is shown.
-  FunctionListWindow* list = fuggvenyablak_.get();
+  FunctionListWindow* list = functionListWindow_.get();
   // The list takes the keyboard focus as it comes forward; Escape in it gives
   // the focus back to the main window, and the list stays open.
-  connect(foablak_.get(), &MainWindow::functionListRequested, list, [list] { showInFront(list); });
-  onUnclaimedEscape(*list, [main = foablak_.get()] { showInFront(main); });
-  connect(list, &FunctionListWindow::visibilityChanged, foablak_.get(), &MainWindow::setFunctionListChecked);
-  connect(foablak_.get(), &MainWindow::settingsRequested, beallitasablak_.get(),
-          [settings = beallitasablak_.get()] { showInFront(settings); });
-  connect(foablak_.get(), &MainWindow::helpWindowRequested, sugoablak_.get(),
-          [help = sugoablak_.get()] { showInFront(help); });
+  connect(mainWindow_.get(), &MainWindow::functionListRequested, list, [list] { showInFront(list); });
+  onUnclaimedEscape(*list, [main = mainWindow_.get()] { showInFront(main); });
+  connect(list, &FunctionListWindow::visibilityChanged, mainWindow_.get(), &MainWindow::setFunctionListChecked);
+  connect(mainWindow_.get(), &MainWindow::settingsRequested, settingsWindow_.get(),
+          [settings = settingsWindow_.get()] { showInFront(settings); });
+  connect(mainWindow_.get(), &MainWindow::helpWindowRequested, helpWindow_.get(),
+          [help = helpWindow_.get()] { showInFront(help); });
   // The save/load window locks the main window itself; the settings and help
   // windows are worked in alone too.
-  lockWhileShown(*beallitasablak_, foablak_.get());
-  lockWhileShown(*sugoablak_, foablak_.get());
-  connect(foablak_.get(), &MainWindow::saveLoadRequested, toltmentablak_.get(), &SaveLoadWindow::open);
+  lockWhileShown(*settingsWindow_, mainWindow_.get());
+  lockWhileShown(*helpWindow_, mainWindow_.get());
+  connect(mainWindow_.get(), &MainWindow::saveLoadRequested, saveLoadWindow_.get(), &SaveLoadWindow::open);
 
   // The help window and its notes report to both of them together. Each
   // connection lives only while both windows do: it goes with its sender and
   // with the other window.
-  information_ = std::make_unique<graf::InformationWindows>(*sugoablak_, *extraablak_);
+  information_ = std::make_unique<graf::InformationWindows>(*helpWindow_, *notesWindow_);
   graf::InformationWindows* info = information_.get();
-  connect(sugoablak_.get(), &HelpWindow::okPressed, extraablak_.get(), [info] { info->okPressed(); });
-  connect(sugoablak_.get(), &HelpWindow::dotPressed, extraablak_.get(), [info] { info->dotPressed(); });
-  connect(sugoablak_.get(), &HelpWindow::closed, extraablak_.get(), [info] { info->helpClosed(); });
-  connect(extraablak_.get(), &NotesWindow::okePressed, sugoablak_.get(), [info] { info->okePressed(); });
+  connect(helpWindow_.get(), &HelpWindow::okPressed, notesWindow_.get(), [info] { info->okPressed(); });
+  connect(helpWindow_.get(), &HelpWindow::dotPressed, notesWindow_.get(), [info] { info->dotPressed(); });
+  connect(helpWindow_.get(), &HelpWindow::closed, notesWindow_.get(), [info] { info->helpClosed(); });
+  connect(notesWindow_.get(), &NotesWindow::okePressed, helpWindow_.get(), [info] { info->okePressed(); });
   // While the notes are shown, the help window behind them is see-through and
   // cannot be used.
-  lockWhileShown(*extraablak_, sugoablak_.get(), graf::kBehindNotesOpacity);
+  lockWhileShown(*notesWindow_, helpWindow_.get(), graf::kBehindNotesOpacity);
 
   // The context menus' "Súgó" opens the help file at the window's topic.
-  connect(foablak_.get(), &MainWindow::helpRequested, this, &GrafolinApp::openHelp);
-  connect(fuggvenyablak_.get(), &FunctionListWindow::helpRequested, this, &GrafolinApp::openHelp);
-  connect(toltmentablak_.get(), &SaveLoadWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(mainWindow_.get(), &MainWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(functionListWindow_.get(), &FunctionListWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(saveLoadWindow_.get(), &SaveLoadWindow::helpRequested, this, &GrafolinApp::openHelp);
   // "Képes súgó" of the help window as well.
-  connect(sugoablak_.get(), &HelpWindow::helpRequested, this, &GrafolinApp::openHelp);
-  connect(beallitasablak_.get(), &SettingsWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(helpWindow_.get(), &HelpWindow::helpRequested, this, &GrafolinApp::openHelp);
+  connect(settingsWindow_.get(), &SettingsWindow::helpRequested, this, &GrafolinApp::openHelp);
   // The settings window's clock controls.
-  connect(beallitasablak_.get(), &SettingsWindow::newProcessorRequested, this, &GrafolinApp::remeasureClock);
-  connect(beallitasablak_.get(), &SettingsWindow::clockOverrideRequested, this, &GrafolinApp::openClockOverride);
+  connect(settingsWindow_.get(), &SettingsWindow::newProcessorRequested, this, &GrafolinApp::remeasureClock);
+  connect(settingsWindow_.get(), &SettingsWindow::clockOverrideRequested, this, &GrafolinApp::openClockOverride);
 
   // Screen readers name and describe the controls by their hints, and hear
   // every window as a window, named by its caption.
   for (QWidget* window : windows()) {
     graf::ui::describeControls(window);
-    if (window != foablak_.get()) exposeAsWindow(window, WindowRole::Dialog);
+    if (window != mainWindow_.get()) exposeAsWindow(window, WindowRole::Dialog);
   }
   // The windows with a fixed place open wholly on the main window's screen,
   // at any scale factor.
-  keepOnScreenWhenShown(fuggvenyablak_.get(), foablak_.get());
-  keepOnScreenWhenShown(form9_.get(), foablak_.get());
+  keepOnScreenWhenShown(functionListWindow_.get(), mainWindow_.get());
+  keepOnScreenWhenShown(quickViewWindow_.get(), mainWindow_.get());
 
   // Hints of every window, not only the main window's, are shown in the main
   // window's first status panel, never as pop-up tips.
   qApp->installEventFilter(this);
 
   // Closing the main window ends the program, whatever other window is open.
-  connect(foablak_.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  connect(mainWindow_.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   // The splash is up from the start, over the main window, which appears as
   // the event loop starts; the main window stays disabled until the
   // splash's timer has completed the start-up.
-  induloablak_->show();
-  QTimer::singleShot(0, foablak_.get(), &QWidget::show);
-  QTimer::singleShot(0, induloablak_.get(), [splash = induloablak_.get()] {
+  splashWindow_->show();
+  QTimer::singleShot(0, mainWindow_.get(), &QWidget::show);
+  QTimer::singleShot(0, splashWindow_.get(), [splash = splashWindow_.get()] {
     if (splash->finished()) return;
     splash->raise();
     splash->activateWindow();
@@ -259,7 +259,7 @@ void GrafolinApp::startupAttemptDue() {
 
 void GrafolinApp::mainWindowHandedOver() {
   const QString file = std::exchange(startFile_, QString());
-  if (!file.isEmpty()) toltmentablak_->loadFile(platform::argumentBytes(file).toStdString());
+  if (!file.isEmpty()) saveLoadWindow_->loadFile(platform::argumentBytes(file).toStdString());
 }
 
 GrafolinApp::~GrafolinApp() {
@@ -280,7 +280,7 @@ void GrafolinApp::remeasureClock() {
   QApplication::restoreOverrideCursor();
 }
 
-void GrafolinApp::openClockOverride() { showInFront(felulbiralasablak_.get()); }
+void GrafolinApp::openClockOverride() { showInFront(clockOverrideWindow_.get()); }
 SettingsPorts GrafolinApp::settingsPorts() { return SettingsPorts{*settingsFile_, *mainSettingsPort_, notifier_}; }
 
 void GrafolinApp::readSettingsFile() { graf::readSettingsFile(state_, settingsState_, settingsPorts()); }
@@ -306,22 +306,23 @@ bool GrafolinApp::eventFilter(QObject* watched, QEvent* event) {
       hintControl_ = widget;
       shownHint_ = tip;
     }
-    if (foablak_ && widget->window() != foablak_.get() && widget->isWindow()) foablak_->setStatusPanelText(0, tip);
+    if (mainWindow_ && widget->window() != mainWindow_.get() && widget->isWindow())
+      mainWindow_->setStatusPanelText(0, tip);
   }
   // A hint stays only while its control is shown.
-  if (event->type() == QEvent::Hide && watched->isWidgetType() && hintControl_ && foablak_) {
+  if (event->type() == QEvent::Hide && watched->isWidgetType() && hintControl_ && mainWindow_) {
     QWidget* hidden = static_cast<QWidget*>(watched);
-    if ((hidden == hintControl_ || hidden->isAncestorOf(hintControl_)) && foablak_->statusPanelText(0) == shownHint_ &&
-        !shownHint_.isEmpty())
-      foablak_->setStatusPanelText(0, QString());
+    if ((hidden == hintControl_ || hidden->isAncestorOf(hintControl_)) &&
+        mainWindow_->statusPanelText(0) == shownHint_ && !shownHint_.isEmpty())
+      mainWindow_->setStatusPanelText(0, QString());
   }
   return QObject::eventFilter(watched, event);
 }
 
 std::vector<QWidget*> GrafolinApp::windows() const {
-  return {foablak_.get(),        sugoablak_.get(),         extraablak_.get(),        induloablak_.get(),
-          beallitasablak_.get(), toltmentablak_.get(),     betoltesablak_.get(),     fuggvenyablak_.get(),
-          form9_.get(),          elsofuttatasablak_.get(), felulbiralasablak_.get(), egyezoszinekablak_.get()};
+  return {mainWindow_.get(),      helpWindow_.get(),     notesWindow_.get(),         splashWindow_.get(),
+          settingsWindow_.get(),  saveLoadWindow_.get(), progressWindow_.get(),      functionListWindow_.get(),
+          quickViewWindow_.get(), firstRunWindow_.get(), clockOverrideWindow_.get(), matchingColoursWindow_.get()};
 }
 
 }  // namespace graf::ui

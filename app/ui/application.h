@@ -72,18 +72,18 @@ class GrafolinApp : public QObject {
   Startup& startup() { return *startup_; }
   ClockCommands& clockCommands() { return *clockCommands_; }
 
-  MainWindow& mainWindow() { return *foablak_; }
-  HelpWindow& helpWindow() { return *sugoablak_; }
-  NotesWindow& notesWindow() { return *extraablak_; }
-  SplashWindow& splashWindow() { return *induloablak_; }
-  SettingsWindow& settingsWindow() { return *beallitasablak_; }
-  SaveLoadWindow& saveLoadWindow() { return *toltmentablak_; }
-  LoadProgressWindow& progressWindow() { return *betoltesablak_; }
-  FunctionListWindow& functionListWindow() { return *fuggvenyablak_; }
-  QuickViewWindow& quickViewWindow() { return *form9_; }
-  FirstRunWindow& firstRunWindow() { return *elsofuttatasablak_; }
-  ClockOverrideWindow& clockOverrideWindow() { return *felulbiralasablak_; }
-  MatchingColoursWindow& matchingColoursWindow() { return *egyezoszinekablak_; }
+  MainWindow& mainWindow() { return *mainWindow_; }
+  HelpWindow& helpWindow() { return *helpWindow_; }
+  NotesWindow& notesWindow() { return *notesWindow_; }
+  SplashWindow& splashWindow() { return *splashWindow_; }
+  SettingsWindow& settingsWindow() { return *settingsWindow_; }
+  SaveLoadWindow& saveLoadWindow() { return *saveLoadWindow_; }
+  LoadProgressWindow& progressWindow() { return *progressWindow_; }
+  FunctionListWindow& functionListWindow() { return *functionListWindow_; }
+  QuickViewWindow& quickViewWindow() { return *quickViewWindow_; }
+  FirstRunWindow& firstRunWindow() { return *firstRunWindow_; }
+  ClockOverrideWindow& clockOverrideWindow() { return *clockOverrideWindow_; }
+  MatchingColoursWindow& matchingColoursWindow() { return *matchingColoursWindow_; }
 
   // Where "Súgó" of a context menu and "Képes súgó" go; tests replace it. By default the
   // help viewer opens the help file at the topic.
@@ -144,18 +144,18 @@ class GrafolinApp : public QObject {
   // The help window and its notes window together; it outlives both.
   std::unique_ptr<graf::InformationWindows> information_;
 
-  std::unique_ptr<MainWindow> foablak_;
-  std::unique_ptr<HelpWindow> sugoablak_;
-  std::unique_ptr<NotesWindow> extraablak_;
-  std::unique_ptr<SplashWindow> induloablak_;
-  std::unique_ptr<SettingsWindow> beallitasablak_;
-  std::unique_ptr<SaveLoadWindow> toltmentablak_;
-  std::unique_ptr<LoadProgressWindow> betoltesablak_;
-  std::unique_ptr<FunctionListWindow> fuggvenyablak_;
-  std::unique_ptr<QuickViewWindow> form9_;
-  std::unique_ptr<FirstRunWindow> elsofuttatasablak_;
-  std::unique_ptr<ClockOverrideWindow> felulbiralasablak_;
-  std::unique_ptr<MatchingColoursWindow> egyezoszinekablak_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<HelpWindow> helpWindow_;
+  std::unique_ptr<NotesWindow> notesWindow_;
+  std::unique_ptr<SplashWindow> splashWindow_;
+  std::unique_ptr<SettingsWindow> settingsWindow_;
+  std::unique_ptr<SaveLoadWindow> saveLoadWindow_;
+  std::unique_ptr<LoadProgressWindow> progressWindow_;
+  std::unique_ptr<FunctionListWindow> functionListWindow_;
+  std::unique_ptr<QuickViewWindow> quickViewWindow_;
+  std::unique_ptr<FirstRunWindow> firstRunWindow_;
+  std::unique_ptr<ClockOverrideWindow> clockOverrideWindow_;
+  std::unique_ptr<MatchingColoursWindow> matchingColoursWindow_;
   std::unique_ptr<LoadWindows> loadWindows_;
   std::unique_ptr<graf::platform::SettingsFileStore> settingsFile_;
   std::unique_ptr<MainSettingsPort> mainSettingsPort_;

@@ -92,51 +92,51 @@ FunctionListWindow::FunctionListWindow(graf::Commands& cmd, QWidget* parent) : Q
   setFixedSize(241, 305);
   move(552, 118);
 
-  label1_ = label(this, "Label1", QStringLiteral("Függvények listája"), 8, 8);
+  titleLabel_ = label(this, "Label1", QStringLiteral("Függvények listája"), 8, 8);
   // The column headers; arrangeColumns() sets them over their columns.
   headers_ = {label(this, "Label4", QStringLiteral("Típusa"), 0, 24), label(this, "Label5", QStringLiteral("A"), 0, 24),
               label(this, "Label6", QStringLiteral("B"), 0, 24), label(this, "Label7", QStringLiteral("C"), 0, 24)};
 
-  listBox1_ = new QListWidget(this);
-  listBox1_->setObjectName("ListBox1");
-  listBox1_->setGeometry(8, 40, 225, 209);
-  listBox1_->setAccessibleName(QStringLiteral("Függvények listája"));
-  listBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  connect(listBox1_, &QListWidget::itemDoubleClicked, this, [this] { listBox1DblClick(); });
-  listBox1_->installEventFilter(this);  // Return and Enter trace like a double click
+  list_ = new QListWidget(this);
+  list_->setObjectName("ListBox1");
+  list_->setGeometry(8, 40, 225, 209);
+  list_->setAccessibleName(QStringLiteral("Függvények listája"));
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { rowDoubleClicked(); });
+  list_->installEventFilter(this);  // Return and Enter trace like a double click
   arrangeColumns();
 
-  button1_ = new QPushButton(QStringLiteral("Összegük"), this);
-  button1_->setObjectName("Button1");
-  button1_->setGeometry(48, 256, 145, 25);
-  connect(button1_, &QPushButton::clicked, this, [this] { button1Click(); });
+  sumButton_ = new QPushButton(QStringLiteral("Összegük"), this);
+  sumButton_->setObjectName("Button1");
+  sumButton_->setGeometry(48, 256, 145, 25);
+  connect(sumButton_, &QPushButton::clicked, this, [this] { sumClicked(); });
 
-  label3_ = label(this, "Label3", QStringLiteral("Kiválasztott függvények:"), 8, 288);
-  label3_->setMinimumWidth(225);
+  selectionLabel_ = label(this, "Label3", QStringLiteral("Kiválasztott függvények:"), 8, 288);
+  selectionLabel_->setMinimumWidth(225);
 
-  popupMenu1_ = new QMenu(this);
-  popupMenu1_->setObjectName("PopupMenu1");
-  QAction* help = popupMenu1_->addAction(QStringLiteral("Súgó"));
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setObjectName("PopupMenu1");
+  QAction* help = contextMenu_->addAction(QStringLiteral("Súgó"));
   help->setObjectName("Sugo1");
   connect(help, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("Függvényablak")); });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { popupMenu1_->popup(mapToGlobal(pos)); });
+          [this](const QPoint& pos) { contextMenu_->popup(mapToGlobal(pos)); });
 }
 
 // The row's text starts a margin to the right of the list's frame (the
 // style's, as the list draws it); each header stands where its column begins,
 // that many character advances of the list font further.
 void FunctionListWindow::arrangeColumns() {
-  const QStyle* style = listBox1_->style();
-  const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, listBox1_) + 1;
+  const QStyle* style = list_->style();
+  const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
   // Fifty rows need the vertical scroll bar: a row fits beside it.
-  const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, listBox1_->verticalScrollBar());
-  const int room = listBox1_->width() - 2 * listBox1_->frameWidth() - scrollBar - 2 * textMargin;
-  listBox1_->setFont(fittingRowFont(room));
-  const double advance = QFontMetricsF(listBox1_->font()).horizontalAdvance(QLatin1Char('0'));
-  const int textLeft = listBox1_->x() + listBox1_->frameWidth() + textMargin;
+  const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_->verticalScrollBar());
+  const int room = list_->width() - 2 * list_->frameWidth() - scrollBar - 2 * textMargin;
+  list_->setFont(fittingRowFont(room));
+  const double advance = QFontMetricsF(list_->font()).horizontalAdvance(QLatin1Char('0'));
+  const int textLeft = list_->x() + list_->frameWidth() + textMargin;
   const std::array<int, 4> columns = headerColumns();
   for (std::size_t i = 0; i < headers_.size(); ++i) {
     QLabel* header = headers_[i];
@@ -145,34 +145,36 @@ void FunctionListWindow::arrangeColumns() {
 }
 
 void FunctionListWindow::appendFunctionRow(int n, graf::Kind kind, double a, double b, double c) {
-  listBox1_->addItem(QString::fromStdString(graf::functionRow(n, kind, a, b, c)));
+  list_->addItem(QString::fromStdString(graf::functionRow(n, kind, a, b, c)));
 }
 
-int FunctionListWindow::rowCount() const { return listBox1_->count(); }
+int FunctionListWindow::rowCount() const { return list_->count(); }
 
 void FunctionListWindow::removeRow(int index) {
-  if (index >= 0 && index < listBox1_->count()) delete listBox1_->takeItem(index);
+  if (index >= 0 && index < list_->count()) delete list_->takeItem(index);
 }
 
-void FunctionListWindow::clearRows() { listBox1_->clear(); }
+void FunctionListWindow::clearRows() { list_->clear(); }
 
-void FunctionListWindow::setSelectionLabel(const std::string& text) { label3_->setText(QString::fromStdString(text)); }
+void FunctionListWindow::setSelectionLabel(const std::string& text) {
+  selectionLabel_->setText(QString::fromStdString(text));
+}
 
 QString FunctionListWindow::rowText(int index) const {
-  const QListWidgetItem* item = listBox1_->item(index);
+  const QListWidgetItem* item = list_->item(index);
   return item ? item->text() : QString();
 }
 
-QString FunctionListWindow::selectionLabel() const { return label3_->text(); }
+QString FunctionListWindow::selectionLabel() const { return selectionLabel_->text(); }
 
-void FunctionListWindow::button1Click() {
+void FunctionListWindow::sumClicked() {
   std::vector<int> selected;
-  for (int i = 0; i < listBox1_->count(); ++i)
-    if (listBox1_->item(i)->isSelected()) selected.push_back(i);
+  for (int i = 0; i < list_->count(); ++i)
+    if (list_->item(i)->isSelected()) selected.push_back(i);
   graf::sumOfRows(cmd_, selected);
 }
 
-void FunctionListWindow::listBox1DblClick() { graf::traceRow(cmd_, listBox1_->currentRow()); }
+void FunctionListWindow::rowDoubleClicked() { graf::traceRow(cmd_, list_->currentRow()); }
 
 void FunctionListWindow::reportVisibility(bool visible) {
   if (reportedVisible_ == static_cast<int>(visible)) return;
@@ -184,7 +186,7 @@ void FunctionListWindow::reportVisibility(bool visible) {
 // show or hide (including the close button, which hides) counts.
 void FunctionListWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::StyleChange && listBox1_) arrangeColumns();
+  if (event->type() == QEvent::StyleChange && list_) arrangeColumns();
 }
 
 void FunctionListWindow::showEvent(QShowEvent* event) {
@@ -200,10 +202,10 @@ void FunctionListWindow::hideEvent(QHideEvent* event) {
 // Keyboard users trace the current row with Return or Enter; a single click
 // only selects, whatever the platform's style says about activation.
 bool FunctionListWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == listBox1_ && event->type() == QEvent::KeyPress) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      listBox1DblClick();
+      rowDoubleClicked();
       return true;
     }
   }

@@ -32,7 +32,7 @@ class FunctionListWindow : public QWidget, public graf::FunctionListPort {
 
   QString rowText(int index) const;
   QString selectionLabel() const;
-  QMenu* contextMenu() const { return popupMenu1_; }
+  QMenu* contextMenu() const { return contextMenu_; }
 
  signals:
   // The window was shown (true) or hidden (false), also when the user closed it.
@@ -46,20 +46,20 @@ class FunctionListWindow : public QWidget, public graf::FunctionListPort {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void button1Click();
-  void listBox1DblClick();
+  void sumClicked();
+  void rowDoubleClicked();
   void reportVisibility(bool visible);
   // The list font and the headers "Típusa", "A", "B" and "C" over the
   // columns of the rows, from the list font's own character advance.
   void arrangeColumns();
 
   graf::Commands& cmd_;
-  QLabel* label1_;
+  QLabel* titleLabel_;
   std::array<QLabel*, 4> headers_{};
-  QListWidget* listBox1_ = nullptr;
-  QPushButton* button1_;
-  QLabel* label3_;
-  QMenu* popupMenu1_;
+  QListWidget* list_ = nullptr;
+  QPushButton* sumButton_;
+  QLabel* selectionLabel_;
+  QMenu* contextMenu_;
   int reportedVisible_ = -1;
 };
 

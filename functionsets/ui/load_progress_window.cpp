@@ -14,16 +14,16 @@ LoadProgressWindow::LoadProgressWindow(QWidget* parent)
   setObjectName("Tbetoltesablak");
   setWindowTitle(QStringLiteral("Betöltés..."));
   setFixedSize(344, 16);
-  progressBar1_ = new QProgressBar(this);
-  progressBar1_->setObjectName("ProgressBar1");
-  progressBar1_->setRange(0, 100);
-  progressBar1_->setValue(0);
-  progressBar1_->setTextVisible(false);
-  progressBar1_->setGeometry(0, 0, 344, 16);
-  progressBar1_->installEventFilter(this);
+  progressBar_ = new QProgressBar(this);
+  progressBar_->setObjectName("ProgressBar1");
+  progressBar_->setRange(0, 100);
+  progressBar_->setValue(0);
+  progressBar_->setTextVisible(false);
+  progressBar_->setGeometry(0, 0, 344, 16);
+  progressBar_->installEventFilter(this);
   heldBack_.setSingleShot(true);
   heldBack_.setInterval(kFrameMs);
-  connect(&heldBack_, &QTimer::timeout, this, [this] { progressBar1_->setValue(position_); });
+  connect(&heldBack_, &QTimer::timeout, this, [this] { progressBar_->setValue(position_); });
 }
 
 void LoadProgressWindow::setProgressCaption(const QString& caption) { setWindowTitle(caption); }
@@ -34,7 +34,7 @@ void LoadProgressWindow::setProgressPosition(int position) {
   position_ = position;
   if (!isVisible() || !sincePaint_.isValid() || sincePaint_.elapsed() >= kFrameMs) {
     heldBack_.stop();
-    progressBar1_->setValue(position);
+    progressBar_->setValue(position);
   } else if (!heldBack_.isActive()) {
     heldBack_.start();
   }
@@ -42,13 +42,13 @@ void LoadProgressWindow::setProgressPosition(int position) {
 
 void LoadProgressWindow::showFinalPosition() {
   heldBack_.stop();
-  progressBar1_->setValue(position_);
-  if (isVisible() && paintedPosition_ != position_) progressBar1_->repaint();
+  progressBar_->setValue(position_);
+  if (isVisible() && paintedPosition_ != position_) progressBar_->repaint();
 }
 
 bool LoadProgressWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == progressBar1_ && event->type() == QEvent::Paint) {
-    paintedPosition_ = progressBar1_->value();
+  if (watched == progressBar_ && event->type() == QEvent::Paint) {
+    paintedPosition_ = progressBar_->value();
     sincePaint_.start();
   }
   return QWidget::eventFilter(watched, event);

@@ -40,7 +40,7 @@ class LoadProgressWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QProgressBar* progressBar1_;
+  QProgressBar* progressBar_;
   int position_ = 0;
   int paintedPosition_ = -1;
   QTimer heldBack_;

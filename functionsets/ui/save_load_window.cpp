@@ -118,47 +118,47 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
   graf::ui::centreOnFirstShow(this);
   setFixedSize(305, 245);
 
-  button1_ = button(this, "Button1", QStringLiteral("Ment"), {8, 8, 75, 25}, false);
-  label1_ = label(this, "Label1", kNothingToSave, 96, 12, 201);
-  label3_ = label(this, "Label3", QStringLiteral("Megjegyzés:"), 8, 44, 70);
-  edit1_ = edit(this, "Edit1", QString::fromUtf8(graf::kInitialComment), {80, 42, 217, 21},
-                QStringLiteral("Ide lehet írni a függvény(ek) megjegyzését"));
-  label3_->setBuddy(edit1_);
-  edit1_->setValidator(new CommentLimit(graf::kCommentCapacity, edit1_));
-  edit1_->setCursorPosition(0);  // the starting text is read from its start
-  edit1_->installEventFilter(this);
-  checkBox1_ = new QCheckBox(QStringLiteral("Automatikus fájlnév"), this);
-  checkBox1_->setObjectName("CheckBox1");
-  checkBox1_->setGeometry(8, 70, 200, 21);
-  checkBox1_->setChecked(true);
-  checkBox1_->setStatusTip(QStringLiteral("Automatikusan elnevezi a fájlt"));
-  button2_ = button(this, "Button2", QStringLiteral("Tölt"), {8, 100, 75, 25}, true);
-  label2_ = label(this, "Label2", kNothingLoaded, 96, 104, 201);
+  saveButton_ = button(this, "Button1", QStringLiteral("Ment"), {8, 8, 75, 25}, false);
+  saveLabel_ = label(this, "Label1", kNothingToSave, 96, 12, 201);
+  commentCaption_ = label(this, "Label3", QStringLiteral("Megjegyzés:"), 8, 44, 70);
+  commentField_ = edit(this, "Edit1", QString::fromUtf8(graf::kInitialComment), {80, 42, 217, 21},
+                       QStringLiteral("Ide lehet írni a függvény(ek) megjegyzését"));
+  commentCaption_->setBuddy(commentField_);
+  commentField_->setValidator(new CommentLimit(graf::kCommentCapacity, commentField_));
+  commentField_->setCursorPosition(0);  // the starting text is read from its start
+  commentField_->installEventFilter(this);
+  automaticNameBox_ = new QCheckBox(QStringLiteral("Automatikus fájlnév"), this);
+  automaticNameBox_->setObjectName("CheckBox1");
+  automaticNameBox_->setGeometry(8, 70, 200, 21);
+  automaticNameBox_->setChecked(true);
+  automaticNameBox_->setStatusTip(QStringLiteral("Automatikusan elnevezi a fájlt"));
+  loadButton_ = button(this, "Button2", QStringLiteral("Tölt"), {8, 100, 75, 25}, true);
+  loadLabel_ = label(this, "Label2", kNothingLoaded, 96, 104, 201);
   announcer1_ = new graf::ui::Announcer(this);
-  edit2_ = edit(this, "Edit2", QStringLiteral("A függvény(ek)hez tartozó megjegyzés itt lesz kiírva"),
-                {8, 134, 289, 21}, QStringLiteral("Itt olvasható a függvény(ek)hez tartozó megjegyzés"));
-  edit2_->setReadOnly(true);
-  button4_ = button(this, "Button4", QStringLiteral("Betöltés OK"), {8, 168, 140, 25}, false);
-  button4_->setStatusTip(QStringLiteral("Betöltés nyugtázása"));
-  button5_ = button(this, "Button5", QStringLiteral("Töltés mégsem"), {157, 168, 140, 25}, false);
-  button5_->setStatusTip(QStringLiteral("Törli a betöltött függvényeket"));
-  button3_ = button(this, "Button3", QStringLiteral("Bezár"), {8, 210, 289, 25}, true);
+  loadedCommentField_ = edit(this, "Edit2", QStringLiteral("A függvény(ek)hez tartozó megjegyzés itt lesz kiírva"),
+                             {8, 134, 289, 21}, QStringLiteral("Itt olvasható a függvény(ek)hez tartozó megjegyzés"));
+  loadedCommentField_->setReadOnly(true);
+  loadOkButton_ = button(this, "Button4", QStringLiteral("Betöltés OK"), {8, 168, 140, 25}, false);
+  loadOkButton_->setStatusTip(QStringLiteral("Betöltés nyugtázása"));
+  loadCancelButton_ = button(this, "Button5", QStringLiteral("Töltés mégsem"), {157, 168, 140, 25}, false);
+  loadCancelButton_->setStatusTip(QStringLiteral("Törli a betöltött függvényeket"));
+  closeButton_ = button(this, "Button3", QStringLiteral("Bezár"), {8, 210, 289, 25}, true);
 
-  connect(button1_, &QPushButton::clicked, this, [this] { button1Click(); });
-  connect(button2_, &QPushButton::clicked, this, [this] { button2Click(); });
-  connect(button3_, &QPushButton::clicked, this, &QWidget::close);
-  connect(button4_, &QPushButton::clicked, this, &QWidget::close);
-  connect(button5_, &QPushButton::clicked, this, [this] { button5Click(); });
+  connect(saveButton_, &QPushButton::clicked, this, [this] { saveClicked(); });
+  connect(loadButton_, &QPushButton::clicked, this, [this] { loadClicked(); });
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(loadOkButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(loadCancelButton_, &QPushButton::clicked, this, [this] { loadCancelClicked(); });
 
-  popupMenu1_ = new QMenu(this);
-  popupMenu1_->setObjectName("PopupMenu1");
-  QAction* help = popupMenu1_->addAction(QStringLiteral("Súgó"));
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setObjectName("PopupMenu1");
+  QAction* help = contextMenu_->addAction(QStringLiteral("Súgó"));
   help->setObjectName("Sugo1");
   connect(help, &QAction::triggered, this,
           [this] { emit helpRequested(QStringLiteral("Függvény töltése és mentése")); });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { popupMenu1_->popup(mapToGlobal(pos)); });
+          [this](const QPoint& pos) { contextMenu_->popup(mapToGlobal(pos)); });
 
   saveDialog = [this] {
     std::unique_ptr<QFileDialog> dialog(makeSaveDialog(this));
@@ -193,11 +193,11 @@ void SaveLoadWindow::open() { graf::ui::showInFront(this); }
 
 // What a load did is told to a screen reader while the focus stays where it is.
 void SaveLoadWindow::setLoadStatus(const QString& text) {
-  label2_->setText(text);
+  loadLabel_->setText(text);
   if (isVisible()) announcer1_->announce(text);
 }
 
-QString SaveLoadWindow::loadStatus() const { return label2_->text(); }
+QString SaveLoadWindow::loadStatus() const { return loadLabel_->text(); }
 
 bool SaveLoadWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) formActivate();
@@ -216,9 +216,10 @@ void SaveLoadWindow::closeEvent(QCloseEvent* event) {
 
 // Every click into the comment field empties it, not only the first.
 bool SaveLoadWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit1_ && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == commentField_ && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && edit1_->rect().contains(mouse->position().toPoint())) edit1_->clear();
+    if (mouse->button() == Qt::LeftButton && commentField_->rect().contains(mouse->position().toPoint()))
+      commentField_->clear();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -229,19 +230,19 @@ void SaveLoadWindow::formClose() {
   if (progress_) progress_->close();
 }
 
-void SaveLoadWindow::button1Click() { saveLoad_.save(); }
+void SaveLoadWindow::saveClicked() { saveLoad_.save(); }
 
-void SaveLoadWindow::button2Click() { saveLoad_.load(); }
+void SaveLoadWindow::loadClicked() { saveLoad_.load(); }
 
 void SaveLoadWindow::loadFile(const std::string& path) { saveLoad_.loadFile(path); }
 
-void SaveLoadWindow::button5Click() { saveLoad_.discard(); }
+void SaveLoadWindow::loadCancelClicked() { saveLoad_.discard(); }
 
 // ---- graf::SaveLoadPort ----
 
-std::string SaveLoadWindow::comment() const { return edit1_->text().toStdString(); }
+std::string SaveLoadWindow::comment() const { return commentField_->text().toStdString(); }
 
-bool SaveLoadWindow::automaticFileName() const { return checkBox1_->isChecked(); }
+bool SaveLoadWindow::automaticFileName() const { return automaticNameBox_->isChecked(); }
 
 namespace {
 std::optional<std::string> answerOf(const std::function<QString()>& dialog) {
@@ -255,18 +256,18 @@ std::optional<std::string> SaveLoadWindow::askFileToSave() { return answerOf(sav
 
 std::optional<std::string> SaveLoadWindow::askFileToOpen() { return answerOf(openDialog); }
 
-void SaveLoadWindow::setSaveLabel(const std::string& text) { label1_->setText(QString::fromStdString(text)); }
+void SaveLoadWindow::setSaveLabel(const std::string& text) { saveLabel_->setText(QString::fromStdString(text)); }
 
-void SaveLoadWindow::setSaveEnabled(bool enabled) { button1_->setEnabled(enabled); }
+void SaveLoadWindow::setSaveEnabled(bool enabled) { saveButton_->setEnabled(enabled); }
 
 void SaveLoadWindow::setLoadedComment(const std::string& text) {
-  edit2_->setText(QString::fromStdString(text));
-  edit2_->setCursorPosition(0);
+  loadedCommentField_->setText(QString::fromStdString(text));
+  loadedCommentField_->setCursorPosition(0);
 }
 
 void SaveLoadWindow::setAckAndDiscardEnabled() {
-  button4_->setEnabled(true);
-  button5_->setEnabled(true);
+  loadOkButton_->setEnabled(true);
+  loadCancelButton_->setEnabled(true);
 }
 
 void SaveLoadWindow::closeWindow() { close(); }

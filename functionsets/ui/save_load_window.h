@@ -50,7 +50,7 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
   QString loadStatus() const;
   // The file of the last save or load; "fuggvenyek1.fv" again at every activation.
   QString setFileName() const { return QString::fromStdString(saveLoad_.setFileName()); }
-  QMenu* contextMenu() const { return popupMenu1_; }
+  QMenu* contextMenu() const { return contextMenu_; }
 
   // The file dialogs. Each returns the chosen path, or an empty string when
   // the user cancelled. They start as the real dialogs below.
@@ -82,26 +82,26 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
  private:
   void formActivate();
   void formClose();
-  void button1Click();  // "Ment"
-  void button2Click();  // "Tölt"
-  void button5Click();  // "Töltés mégsem"
+  void saveClicked();        // "Ment"
+  void loadClicked();        // "Tölt"
+  void loadCancelClicked();  // "Töltés mégsem"
 
   QPointer<LoadProgressWindow> progress_;
   graf::SaveLoad saveLoad_;
 
-  QPushButton* button1_;
-  QLabel* label1_;
-  QLabel* label3_;
-  QLineEdit* edit1_;
-  QCheckBox* checkBox1_;
-  QPushButton* button2_;
-  QLabel* label2_;
+  QPushButton* saveButton_;
+  QLabel* saveLabel_;
+  QLabel* commentCaption_;
+  QLineEdit* commentField_;
+  QCheckBox* automaticNameBox_;
+  QPushButton* loadButton_;
+  QLabel* loadLabel_;
   graf::ui::Announcer* announcer1_;  // tells a screen reader what a load did
-  QLineEdit* edit2_;
-  QPushButton* button4_;
-  QPushButton* button5_;
-  QPushButton* button3_;
-  QMenu* popupMenu1_;
+  QLineEdit* loadedCommentField_;
+  QPushButton* loadOkButton_;
+  QPushButton* loadCancelButton_;
+  QPushButton* closeButton_;
+  QMenu* contextMenu_;
 };
 
 }  // namespace graf::ui

@@ -108,24 +108,24 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
   setFixedSize(kClientWidth, kClientHeight);
 
   // The credits strip.
-  credits1 = makeLabel(this, QStringLiteral("Credits1"), QStringLiteral("Grafolin 5.2 – függvényábrázoló program"));
-  credits2 = makeLabel(this, QStringLiteral("Credits2"),
-                       QStringLiteral("Írta, rajzolta és kipróbálta: a Grafolin fejlesztője"));
-  credits1->setAlignment(Qt::AlignCenter);
-  credits2->setAlignment(Qt::AlignCenter);
-  credits1->setGeometry(0, 2, kClientWidth, kCreditsHeight / 2 - 2);
-  credits2->setGeometry(0, kCreditsHeight / 2, kClientWidth, kCreditsHeight / 2 - 2);
+  creditsTitle = makeLabel(this, QStringLiteral("Credits1"), QStringLiteral("Grafolin 5.2 – függvényábrázoló program"));
+  creditsAuthor = makeLabel(this, QStringLiteral("Credits2"),
+                            QStringLiteral("Írta, rajzolta és kipróbálta: a Grafolin fejlesztője"));
+  creditsTitle->setAlignment(Qt::AlignCenter);
+  creditsAuthor->setAlignment(Qt::AlignCenter);
+  creditsTitle->setGeometry(0, 2, kClientWidth, kCreditsHeight / 2 - 2);
+  creditsAuthor->setGeometry(0, kCreditsHeight / 2, kClientWidth, kCreditsHeight / 2 - 2);
 
-  pageControl1 = new QTabWidget(this);
-  pageControl1->setObjectName(QStringLiteral("PageControl1"));
-  pageControl1->setGeometry(0, kCreditsHeight, kNotebookWidth, kNotebookHeight);
+  pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+  pages->setGeometry(0, kCreditsHeight, kNotebookWidth, kNotebookHeight);
   // The keyboard reaches the tabs themselves; the page control hands its
   // focus to them anyway.
-  pageControl1->setFocusPolicy(Qt::NoFocus);
+  pages->setFocusPolicy(Qt::NoFocus);
   // Narrow tabs, so that all five fit side by side.
   auto* tabStyle = new CompactTabStyle;
   tabStyle->setParent(this);
-  pageControl1->tabBar()->setStyle(tabStyle);
+  pages->tabBar()->setStyle(tabStyle);
 
   // 1. Plotting a function.
   addPage(QStringLiteral("Függvény ábrázolása"));
@@ -178,36 +178,36 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
   addPage(QStringLiteral("Gyorsbillentyűk"));
   for (const char* line : kShortcuts) addLine(4, QString::fromUtf8(line));
 
-  button1 = new QPushButton(QStringLiteral("OK"), this);
-  button1->setObjectName(QStringLiteral("Button1"));
-  button1->setGeometry((kClientWidth - 75) / 2, kCreditsHeight + kNotebookHeight + 6, 75, 25);
-  connect(button1, &QPushButton::clicked, this, &HelpWindow::button1Click);
+  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton->setObjectName(QStringLiteral("Button1"));
+  okButton->setGeometry((kClientWidth - 75) / 2, kCreditsHeight + kNotebookHeight + 6, 75, 25);
+  connect(okButton, &QPushButton::clicked, this, &HelpWindow::okClicked);
 
-  button2 = new QPushButton(QStringLiteral("Képes súgó"), this);
-  button2->setObjectName(QStringLiteral("Button2"));
-  button2->setGeometry(kClientWidth - 8 - 90, kCreditsHeight + kNotebookHeight + 6, 90, 25);
-  button2->setStatusTip(QStringLiteral("Az új súgó megnyitása"));
-  connect(button2, &QPushButton::clicked, this, &HelpWindow::button2Click);
+  pictureHelpButton = new QPushButton(QStringLiteral("Képes súgó"), this);
+  pictureHelpButton->setObjectName(QStringLiteral("Button2"));
+  pictureHelpButton->setGeometry(kClientWidth - 8 - 90, kCreditsHeight + kNotebookHeight + 6, 90, 25);
+  pictureHelpButton->setStatusTip(QStringLiteral("Az új súgó megnyitása"));
+  connect(pictureHelpButton, &QPushButton::clicked, this, &HelpWindow::pictureHelpClicked);
 
   // The date line; its full stop after "2004" is a label of its own.
   dateLine = makeLabel(this, QStringLiteral("DateLine"), QStringLiteral("Készült: 2004  április - 2006. november"));
-  label17 = addMark(dateLine, QStringLiteral("Készült: 2004"), QStringLiteral("."), 0, 0.0);
-  label17->setObjectName(QStringLiteral("Label17"));
+  dateFullStop = addMark(dateLine, QStringLiteral("Készült: 2004"), QStringLiteral("."), 0, 0.0);
+  dateFullStop->setObjectName(QStringLiteral("Label17"));
   dateLine->setAccessibleName(QStringLiteral("Készült: 2004. április - 2006. november"));
-  label17->installEventFilter(this);
+  dateFullStop->installEventFilter(this);
 
   arrange();
 }
 
 QWidget* HelpWindow::addPage(const QString& title) {
   auto* page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheet%1").arg(pageControl1->count() + 1));
-  pageControl1->addTab(page, title);
+  page->setObjectName(QStringLiteral("TabSheet%1").arg(pages->count() + 1));
+  pages->addTab(page, title);
   return page;
 }
 
 QLabel* HelpWindow::addLine(int page, const QString& text, int gapAbove, bool wrap) {
-  QLabel* label = makeLabel(pageControl1->widget(page), QString(), text);
+  QLabel* label = makeLabel(pages->widget(page), QString(), text);
   label->setObjectName(QStringLiteral("Page%1Line%2").arg(page + 1).arg(pageLines_[page].size() + 1));
   label->setWordWrap(wrap);
   // Each line can be reached with Tab and read by a screen reader.
@@ -245,7 +245,7 @@ QLabel* HelpWindow::addMark(QLabel* line, const QString& before, const QString& 
 
 void HelpWindow::arrange() {
   // Not before the controls exist.
-  if (arranging_ || !label17) return;
+  if (arranging_ || !dateFullStop) return;
   arranging_ = true;
   for (int page = 0; page < 5; ++page) {
     int y = kPageTop;
@@ -280,11 +280,11 @@ void HelpWindow::closeHelp() { close(); }
 
 // ---- Reactions ----
 
-void HelpWindow::button1Click() { emit okPressed(); }
+void HelpWindow::okClicked() { emit okPressed(); }
 
-void HelpWindow::button2Click() { emit helpRequested(QStringLiteral("Üdvözlés")); }
+void HelpWindow::pictureHelpClicked() { emit helpRequested(QStringLiteral("Üdvözlés")); }
 
-void HelpWindow::label17MouseDown() { emit dotPressed(); }
+void HelpWindow::fullStopPressed() { emit dotPressed(); }
 
 bool HelpWindow::event(QEvent* event) {
   switch (event->type()) {
@@ -295,7 +295,7 @@ bool HelpWindow::event(QEvent* event) {
         arrange();
         // Centred on the screen each time it opens.
         graf::ui::centreOnScreen(this);
-        button1->setFocus();
+        okButton->setFocus();
       }
       break;
     case QEvent::Hide:
@@ -308,8 +308,9 @@ bool HelpWindow::event(QEvent* event) {
 
 // Any mouse button pressed on the full stop of the date line.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label17 && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
-    label17MouseDown();
+  if (watched == dateFullStop &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+    fullStopPressed();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -39,19 +39,19 @@ class HelpWindow : public QWidget, public graf::HelpWindowPort {
   void closeHelp() override;
 
   // The controls.
-  QLabel* credits1 = nullptr;
-  QLabel* credits2 = nullptr;
-  QTabWidget* pageControl1 = nullptr;
+  QLabel* creditsTitle = nullptr;
+  QLabel* creditsAuthor = nullptr;
+  QTabWidget* pages = nullptr;
   QPlainTextEdit* history = nullptr;   // page 2
   QPlainTextEdit* settings = nullptr;  // page 3
   // The small raised "2" after "ax", after "a(x-b)" and in the legend.
   QLabel* square1 = nullptr;
   QLabel* square2 = nullptr;
   QLabel* square3 = nullptr;
-  QPushButton* button1 = nullptr;  // "OK"
-  QPushButton* button2 = nullptr;  // "Képes súgó"
+  QPushButton* okButton = nullptr;           // "OK"
+  QPushButton* pictureHelpButton = nullptr;  // "Képes súgó"
   QLabel* dateLine = nullptr;
-  QLabel* label17 = nullptr;  // the full stop of the date line
+  QLabel* dateFullStop = nullptr;  // the full stop of the date line
 
  signals:
   // "Képes súgó": the help file should open at this topic.
@@ -64,9 +64,9 @@ class HelpWindow : public QWidget, public graf::HelpWindowPort {
   void closed();
 
  public slots:
-  void button1Click();
-  void button2Click();
-  void label17MouseDown();
+  void okClicked();
+  void pictureHelpClicked();
+  void fullStopPressed();
 
  protected:
   bool event(QEvent* event) override;

@@ -45,38 +45,38 @@ NotesWindow::NotesWindow(QWidget* owner, QWidget* parent)
   setFont(graf::ui::programFont());
   setFixedSize(kClientWidth, kClientHeight);
 
-  label1 = centredLine(this, "Label1", QStringLiteral("ÜGYES!"), 8, 40);
-  QFont greeting = label1->font();
+  cheerLabel = centredLine(this, "Label1", QStringLiteral("ÜGYES!"), 8, 40);
+  QFont greeting = cheerLabel->font();
   greeting.setPointSize(18);
   greeting.setBold(true);
-  label1->setFont(greeting);
+  cheerLabel->setFont(greeting);
 
   const QPixmap picture = drawGreetingPicture();
-  image1 = new QLabel(this);
-  image1->setObjectName(QStringLiteral("Image1"));
-  image1->setPixmap(picture);
-  image1->setGeometry((kClientWidth - picture.width()) / 2, 54, picture.width(), picture.height());
-  image1->setAccessibleName(QStringLiteral("Rajz: mosolygó arc függvényekből egy rácson"));
+  topPicture = new QLabel(this);
+  topPicture->setObjectName(QStringLiteral("Image1"));
+  topPicture->setPixmap(picture);
+  topPicture->setGeometry((kClientWidth - picture.width()) / 2, 54, picture.width(), picture.height());
+  topPicture->setAccessibleName(QStringLiteral("Rajz: mosolygó arc függvényekből egy rácson"));
 
-  label2 = centredLine(this, "Label2", QStringLiteral("A program esetleges hibáiért elnézést kérek!"), 218, 18);
-  label3 = centredLine(this, "Label3", QStringLiteral("Valószínűleg lesz újabb változat is."), 238, 18);
+  apologyLabel = centredLine(this, "Label2", QStringLiteral("A program esetleges hibáiért elnézést kérek!"), 218, 18);
+  nextVersionLabel = centredLine(this, "Label3", QStringLiteral("Valószínűleg lesz újabb változat is."), 238, 18);
 
-  button1 = new QPushButton(QStringLiteral("OKÉ"), this);
-  button1->setObjectName(QStringLiteral("Button1"));
-  button1->setGeometry((kClientWidth - 75) / 2, 284, 75, 25);
-  connect(button1, &QPushButton::clicked, this, &NotesWindow::button1Click);
+  okButton = new QPushButton(QStringLiteral("OKÉ"), this);
+  okButton->setObjectName(QStringLiteral("Button1"));
+  okButton->setGeometry((kClientWidth - 75) / 2, 284, 75, 25);
+  connect(okButton, &QPushButton::clicked, this, &NotesWindow::okClicked);
 
   const QPixmap small = drawSmallPicture();
-  image2 = new QLabel(this);
-  image2->setObjectName(QStringLiteral("Image2"));
-  image2->setPixmap(small);
-  image2->setGeometry(24, kClientHeight - 12 - small.height(), small.width(), small.height());
-  image2->setAccessibleName(QStringLiteral("Rajz: kis ablak egy függvénnyel"));
-  label4 = new QLabel(QStringLiteral("Designed for Microsoft Windows XP"), this);
-  label4->setObjectName(QStringLiteral("Label4"));
-  label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label4->setGeometry(image2->geometry().right() + 9, image2->y(), kClientWidth - image2->geometry().right() - 17,
-                      small.height());
+  logoPicture = new QLabel(this);
+  logoPicture->setObjectName(QStringLiteral("Image2"));
+  logoPicture->setPixmap(small);
+  logoPicture->setGeometry(24, kClientHeight - 12 - small.height(), small.width(), small.height());
+  logoPicture->setAccessibleName(QStringLiteral("Rajz: kis ablak egy függvénnyel"));
+  logoLabel = new QLabel(QStringLiteral("Designed for Microsoft Windows XP"), this);
+  logoLabel->setObjectName(QStringLiteral("Label4"));
+  logoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  logoLabel->setGeometry(logoPicture->geometry().right() + 9, logoPicture->y(),
+                         kClientWidth - logoPicture->geometry().right() - 17, small.height());
 }
 
 // A smiling face drawn with the program's own curves over its grid: a
@@ -143,7 +143,7 @@ void NotesWindow::closeNotes() { close(); }
 
 // ---- Reactions ----
 
-void NotesWindow::button1Click() { emit okePressed(); }
+void NotesWindow::okClicked() { emit okePressed(); }
 
 bool NotesWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show && !event->spontaneous()) {
@@ -151,7 +151,7 @@ bool NotesWindow::event(QEvent* event) {
     if (owner_ && owner_->windowHandle() && windowHandle()) windowHandle()->setTransientParent(owner_->windowHandle());
     // Centred on the screen each time it opens.
     graf::ui::centreOnScreen(this);
-    button1->setFocus();
+    okButton->setFocus();
   }
   return QWidget::event(event);
 }

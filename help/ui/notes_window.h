@@ -34,20 +34,20 @@ class NotesWindow : public QWidget, public graf::NotesWindowPort {
   void closeNotes() override;
 
   // The controls.
-  QLabel* label1;  // "ÜGYES!"
-  QLabel* image1;
-  QLabel* label2;
-  QLabel* label3;
-  QPushButton* button1;  // "OKÉ"
-  QLabel* image2;
-  QLabel* label4;  // "Designed for Microsoft Windows XP"
+  QLabel* cheerLabel;  // "ÜGYES!"
+  QLabel* topPicture;
+  QLabel* apologyLabel;
+  QLabel* nextVersionLabel;
+  QPushButton* okButton;  // "OKÉ"
+  QLabel* logoPicture;
+  QLabel* logoLabel;  // "Designed for Microsoft Windows XP"
 
  signals:
   // "OKÉ" was pressed.
   void okePressed();
 
  public slots:
-  void button1Click();
+  void okClicked();
 
  protected:
   bool event(QEvent* event) override;

@@ -142,10 +142,10 @@ MainWindow::MainWindow(graf::Commands& cmd, QWidget* parent)
 MainWindow::~MainWindow() { cmd_.setMainWindowListener(nullptr); }
 
 void MainWindow::createControls() {
-  actionMainMenuBar1_ = new QMenuBar(this);
-  actionMainMenuBar1_->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-  actionMainMenuBar1_->setNativeMenuBar(false);
-  actionMainMenuBar1_->setGeometry(0, 0, kClientWidth, 24);
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+  menuBar_->setNativeMenuBar(false);
+  menuBar_->setGeometry(0, 0, kClientWidth, 24);
 
   // The kind options with their colour swatches.
   kindGroup_ = new QButtonGroup(this);
@@ -164,13 +164,15 @@ void MainWindow::createControls() {
     const char* spokenFormula;
     int width;
   } kinds[] = {
-      {graf::Kind::Linear, radioButton1_, shape2_, "RadioButton1", "Shape2", "&Elsőfokú", "f(x): ax+b",
+      {graf::Kind::Linear, linearOption_, linearSwatch_, "RadioButton1", "Shape2", "&Elsőfokú", "f(x): ax+b",
        "Az elsőfokú függvény színe", "f x egyenlő: a-szor x, plusz b", 65},
-      {graf::Kind::Quadratic, radioButton2_, shape3_, "RadioButton2", "Shape3", "&Másodfokú", "f(x): ax^2+bx+c",
-       "A másodfokú függvény színe", "f x egyenlő: a-szor x a négyzeten, plusz b-szer x, plusz c", 73},
-      {graf::Kind::Quadratic2, radioButton3_, shape4_, "RadioButton3", "Shape4", "Másodfokú &2", "f(x): a(x-b)^2+c",
-       "A másodfokú függvény 2. fajtájának színe", "f x egyenlő: a-szor x mínusz b a négyzeten, plusz c", 81},
-      {graf::Kind::AbsoluteValue, radioButton4_, shape5_, "RadioButton4", "Shape5", "&Abszolútértékes",
+      {graf::Kind::Quadratic, quadraticOption_, quadraticSwatch_, "RadioButton2", "Shape3", "&Másodfokú",
+       "f(x): ax^2+bx+c", "A másodfokú függvény színe", "f x egyenlő: a-szor x a négyzeten, plusz b-szer x, plusz c",
+       73},
+      {graf::Kind::Quadratic2, vertexOption_, vertexSwatch_, "RadioButton3", "Shape4", "Másodfokú &2",
+       "f(x): a(x-b)^2+c", "A másodfokú függvény 2. fajtájának színe",
+       "f x egyenlő: a-szor x mínusz b a négyzeten, plusz c", 81},
+      {graf::Kind::AbsoluteValue, absoluteOption_, absoluteSwatch_, "RadioButton4", "Shape5", "&Abszolútértékes",
        "f(x): alx-bl+c", "Az abszolútértékes függvény színe", "f x egyenlő: a-szor x mínusz b abszolút értéke, plusz c",
        97},
   };
@@ -190,40 +192,40 @@ void MainWindow::createControls() {
     nameSwatch(k.swatch);
     top += 16;
   }
-  radioButton1_->setChecked(true);
-  connect(radioButton1_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) radioButton1Click();
+  linearOption_->setChecked(true);
+  connect(linearOption_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) linearChosen();
   });
-  connect(radioButton2_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) radioButton2Click();
+  connect(quadraticOption_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) quadraticChosen();
   });
-  connect(radioButton3_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) radioButton3Click();
+  connect(vertexOption_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) vertexChosen();
   });
-  connect(radioButton4_, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && !selectingKind_) radioButton4Click();
+  connect(absoluteOption_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && !selectingKind_) absoluteChosen();
   });
 
   // The coefficient fields.
-  label1_ = makeLabel(this, "Label1", QStringLiteral("A="), 8, 112);
-  label2_ = makeLabel(this, "Label2", QStringLiteral("B="), 8, 152);
-  label3_ = makeLabel(this, "Label3", QStringLiteral("C="), 8, 192);
-  edit1_ = new QLineEdit(this);
-  edit2_ = new QLineEdit(this);
-  edit3_ = new QLineEdit(this);
-  edit1_->setObjectName(QStringLiteral("Edit1"));
-  edit2_->setObjectName(QStringLiteral("Edit2"));
-  edit3_->setObjectName(QStringLiteral("Edit3"));
-  edit1_->setGeometry(24, 112, 33, 21);
-  edit2_->setGeometry(24, 152, 33, 21);
-  edit3_->setGeometry(24, 192, 33, 21);
-  label3_->setEnabled(false);
-  edit3_->setEnabled(false);
+  aCaption_ = makeLabel(this, "Label1", QStringLiteral("A="), 8, 112);
+  bCaption_ = makeLabel(this, "Label2", QStringLiteral("B="), 8, 152);
+  cCaption_ = makeLabel(this, "Label3", QStringLiteral("C="), 8, 192);
+  aField_ = new QLineEdit(this);
+  bField_ = new QLineEdit(this);
+  cField_ = new QLineEdit(this);
+  aField_->setObjectName(QStringLiteral("Edit1"));
+  bField_->setObjectName(QStringLiteral("Edit2"));
+  cField_->setObjectName(QStringLiteral("Edit3"));
+  aField_->setGeometry(24, 112, 33, 21);
+  bField_->setGeometry(24, 152, 33, 21);
+  cField_->setGeometry(24, 192, 33, 21);
+  cCaption_->setEnabled(false);
+  cField_->setEnabled(false);
   // Each field is tied to its label, and both are named in words: "A="
   // read aloud is no word.
-  for (auto [label, edit, name] : {std::tuple{label1_, edit1_, "A együttható"},
-                                   {label2_, edit2_, "B együttható"},
-                                   {label3_, edit3_, "C együttható"}}) {
+  for (auto [label, edit, name] : {std::tuple{aCaption_, aField_, "A együttható"},
+                                   {bCaption_, bField_, "B együttható"},
+                                   {cCaption_, cField_, "C együttható"}}) {
     label->setBuddy(edit);
     label->setAccessibleName(QString::fromUtf8(name));
     edit->setAccessibleName(QString::fromUtf8(name));
@@ -234,86 +236,87 @@ void MainWindow::createControls() {
             [this, f](const QString& text) { cmd_.fieldEdited(f, text.toStdString()); });
 
   // Numbering, the pan cross, the zoom button and its label.
-  button11_ =
+  numbersButton_ =
       makeButton(this, "Button11", QStringLiteral("123"), {88, 104, 25, 25}, QStringLiteral("Tengelyek számozása"));
-  button2_ = makeButton(this, "Button2", QStringLiteral("/\\"), {88, 136, 17, 17}, QStringLiteral("Fel"));
-  button6_ = makeButton(this, "Button6", QStringLiteral("<"), {72, 152, 17, 17}, QStringLiteral("Balra"));
-  button8_ = makeButton(this, "Button8", QString::fromUtf8(kCentre), {88, 152, 17, 17}, QStringLiteral("Középre"));
-  button5_ = makeButton(this, "Button5", QStringLiteral(">"), {104, 152, 17, 17}, QStringLiteral("Jobbra"));
-  button7_ = makeButton(this, "Button7", QStringLiteral("\\/"), {88, 168, 17, 17}, QStringLiteral("Le"));
+  panUpButton_ = makeButton(this, "Button2", QStringLiteral("/\\"), {88, 136, 17, 17}, QStringLiteral("Fel"));
+  panLeftButton_ = makeButton(this, "Button6", QStringLiteral("<"), {72, 152, 17, 17}, QStringLiteral("Balra"));
+  centreButton_ = makeButton(this, "Button8", QString::fromUtf8(kCentre), {88, 152, 17, 17}, QStringLiteral("Középre"));
+  panRightButton_ = makeButton(this, "Button5", QStringLiteral(">"), {104, 152, 17, 17}, QStringLiteral("Jobbra"));
+  panDownButton_ = makeButton(this, "Button7", QStringLiteral("\\/"), {88, 168, 17, 17}, QStringLiteral("Le"));
   panHold_ = new PanButtonHold(
-      {button2_, button6_, button5_, button7_}, [this](QObject* button, bool down) { panButtonDown(button, down); },
-      this);
-  bitBtn2_ = makeButton(this, "BitBtn2", QString(), {88, 192, 25, 25}, QStringLiteral("Nagyítás"));
-  bitBtn2_->setIcon(magnifierIcon());
-  bitBtn2_->setIconSize(QSize(16, 16));
-  label5_ = makeLabel(this, "Label5", QStringLiteral("1x"), 72, 200);
+      {panUpButton_, panLeftButton_, panRightButton_, panDownButton_},
+      [this](QObject* button, bool down) { panButtonDown(button, down); }, this);
+  zoomButton_ = makeButton(this, "BitBtn2", QString(), {88, 192, 25, 25}, QStringLiteral("Nagyítás"));
+  zoomButton_->setIcon(magnifierIcon());
+  zoomButton_->setIconSize(QSize(16, 16));
+  zoomLabel_ = makeLabel(this, "Label5", QStringLiteral("1x"), 72, 200);
   // The buttons that show glyphs or digits are read out by their hints.
-  for (QPushButton* b : {button11_, button2_, button6_, button8_, button5_, button7_, bitBtn2_})
+  for (QPushButton* b :
+       {numbersButton_, panUpButton_, panLeftButton_, centreButton_, panRightButton_, panDownButton_, zoomButton_})
     b->setAccessibleName(b->statusTip());
   // The zoom label is heard by its value ("2x"), as the read-out below.
-  label5_->setAccessibleDescription(QStringLiteral("Nagyítás"));
+  zoomLabel_->setAccessibleDescription(QStringLiteral("Nagyítás"));
 
   // The coordinate read-out.
-  label9_ = makeLabel(this, "Label9", QStringLiteral("Koordináták:"), 16, 216);
-  label4_ = makeLabel(this, "Label4", QStringLiteral("X:"), 16, 232);
-  label7_ = makeLabel(this, "Label7", QString(), 30, 232);
-  label6_ = makeLabel(this, "Label6", QStringLiteral("Y:"), 64, 232);
-  label8_ = makeLabel(this, "Label8", QString(), 78, 232);
+  coordinatesCaption_ = makeLabel(this, "Label9", QStringLiteral("Koordináták:"), 16, 216);
+  xCaption_ = makeLabel(this, "Label4", QStringLiteral("X:"), 16, 232);
+  xValue_ = makeLabel(this, "Label7", QString(), 30, 232);
+  yCaption_ = makeLabel(this, "Label6", QStringLiteral("Y:"), 64, 232);
+  yValue_ = makeLabel(this, "Label8", QString(), 78, 232);
   // The values are heard as their texts ("10.00"), each tied to its caption.
-  label4_->setBuddy(label7_);
-  label6_->setBuddy(label8_);
+  xCaption_->setBuddy(xValue_);
+  yCaption_->setBuddy(yValue_);
 
   // The plot command and the clearing commands.
-  button1_ = makeButton(this, "Button1", QStringLiteral("M&utasd a függvényt!"), {8, 248, 105, 41},
-                        QStringLiteral("Megmutatja a függvényt"));
-  button9_ = makeButton(this, "Button9", QStringLiteral("Utolsó fv törlése"), {8, 296, 105, 25},
-                        QStringLiteral("Törli az utolsó függvényt"));
-  button9_->setEnabled(false);
-  button4_ = makeButton(this, "Button4", QStringLiteral("Függvény(ek) &törlése"), {8, 328, 105, 25},
-                        QStringLiteral("Nem törli a beviteli mezőket"));
-  button3_ = makeButton(this, "Button3", QStringLiteral("Min&dent töröl"), {8, 360, 105, 25},
-                        QStringLiteral("Törli a beviteli mezőket és a függvényt is"));
+  plotButton_ = makeButton(this, "Button1", QStringLiteral("M&utasd a függvényt!"), {8, 248, 105, 41},
+                           QStringLiteral("Megmutatja a függvényt"));
+  deleteLastButton_ = makeButton(this, "Button9", QStringLiteral("Utolsó fv törlése"), {8, 296, 105, 25},
+                                 QStringLiteral("Törli az utolsó függvényt"));
+  deleteLastButton_->setEnabled(false);
+  clearFunctionsButton_ = makeButton(this, "Button4", QStringLiteral("Függvény(ek) &törlése"), {8, 328, 105, 25},
+                                     QStringLiteral("Nem törli a beviteli mezőket"));
+  clearAllButton_ = makeButton(this, "Button3", QStringLiteral("Min&dent töröl"), {8, 360, 105, 25},
+                               QStringLiteral("Törli a beviteli mezőket és a függvényt is"));
 
   // The picture.
-  image1_ = new graf::ui::PictureWidget(cmd_.picture(), this);
-  image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->move(kPictureLeft, kPictureTop);
+  picture_ = new graf::ui::PictureWidget(cmd_.picture(), this);
+  picture_->setObjectName(QStringLiteral("Image1"));
+  picture_->move(kPictureLeft, kPictureTop);
   // The picture lies beneath the buttons: the right pan button overlaps its
   // first column.
-  image1_->lower();
-  image1_->setAccessibleName(QStringLiteral("A függvények képe"));
-  image1_->setDescriber([this] { return QString::fromStdString(graf::pictureDescription(cmd_.state())); });
-  connect(image1_, &graf::ui::PictureWidget::mouseMoved, this, &MainWindow::image1MouseMove);
-  connect(image1_, &graf::ui::PictureWidget::clicked, this, &MainWindow::image1Click);
+  picture_->lower();
+  picture_->setAccessibleName(QStringLiteral("A függvények képe"));
+  picture_->setDescriber([this] { return QString::fromStdString(graf::pictureDescription(cmd_.state())); });
+  connect(picture_, &graf::ui::PictureWidget::mouseMoved, this, &MainWindow::pictureMouseMoved);
+  connect(picture_, &graf::ui::PictureWidget::clicked, this, &MainWindow::pictureClicked);
 
   // The wheel direction switch and the close button.
-  button10_ = makeButton(this, "Button10", QString::fromUtf8(kWheelVertical), {304, 360, 41, 25},
-                         QStringLiteral("Görgetés iránya"));
-  QFont arrows = button10_->font();
+  wheelDirectionButton_ = makeButton(this, "Button10", QString::fromUtf8(kWheelVertical), {304, 360, 41, 25},
+                                     QStringLiteral("Görgetés iránya"));
+  QFont arrows = wheelDirectionButton_->font();
   arrows.setBold(true);
   arrows.setPixelSize(16);
-  button10_->setFont(arrows);
-  button10_->setAccessibleName(button10_->statusTip());
-  bitBtn1_ =
+  wheelDirectionButton_->setFont(arrows);
+  wheelDirectionButton_->setAccessibleName(wheelDirectionButton_->statusTip());
+  closeButton_ =
       makeButton(this, "BitBtn1", QStringLiteral("&Bezár"), {448, 360, 65, 25}, QStringLiteral("Kilép a programból"));
   // Its B stays underlined, but Alt+B belongs to the menu "&Beállítások":
   // the main menu's access keys come before those of the controls.
-  bitBtn1_->setShortcut(QKeySequence());
+  closeButton_->setShortcut(QKeySequence());
 
   // The status bar: a real status bar (screen readers announce it as one)
   // with three sunken panels side by side, not interactive. The panels keep
   // their fixed places rather than the status bar's own spacing; the last one
   // runs to the right edge of the bar.
-  statusBar1_ = new QStatusBar(this);
-  statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-  statusBar1_->setSizeGripEnabled(false);
-  statusBar1_->setGeometry(0, 388, kClientWidth, 19);
-  statusBar1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar_->setSizeGripEnabled(false);
+  statusBar_->setGeometry(0, 388, kClientWidth, 19);
+  statusBar_->setAttribute(Qt::WA_TransparentForMouseEvents);
   const int widths[2] = {kHintPanelWidth, 120};
   int left = 0;
   for (int i = 0; i < 3; ++i) {
-    panels_[i] = new QLabel(statusBar1_);
+    panels_[i] = new QLabel(statusBar_);
     panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panels_[i]->setIndent(2);
@@ -321,44 +324,45 @@ void MainWindow::createControls() {
     if (i < 2) left += widths[i];
   }
   placeLastPanel();
-  statusBar1_->installEventFilter(this);
+  statusBar_->installEventFilter(this);
 
   // The repeat timer of the pan buttons.
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(50);
-  connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Timer);
-  timer1_->start();
+  panRepeatTimer_ = new QTimer(this);
+  panRepeatTimer_->setObjectName(QStringLiteral("Timer1"));
+  panRepeatTimer_->setInterval(50);
+  connect(panRepeatTimer_, &QTimer::timeout, this, &MainWindow::panRepeatTick);
+  panRepeatTimer_->start();
 
   // The context menu.
-  popupMenu1_ = new QMenu(this);
-  popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-  QAction* sugo1 = popupMenu1_->addAction(QStringLiteral("Súgó"));
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+  QAction* sugo1 = contextMenu_->addAction(QStringLiteral("Súgó"));
   sugo1->setObjectName(QStringLiteral("Sugo1"));
-  connect(sugo1, &QAction::triggered, this, &MainWindow::sugo1Click);
+  connect(sugo1, &QAction::triggered, this, &MainWindow::contextHelpClicked);
 
-  connect(button1_, &QPushButton::clicked, this, &MainWindow::button1Click);
-  connect(button3_, &QPushButton::clicked, this, &MainWindow::button3Click);
-  connect(button4_, &QPushButton::clicked, this, &MainWindow::button4Click);
-  connect(button9_, &QPushButton::clicked, this, &MainWindow::button9Click);
-  connect(button11_, &QPushButton::clicked, this, &MainWindow::button11Click);
-  connect(bitBtn2_, &QPushButton::clicked, this, &MainWindow::bitBtn2Click);
-  connect(button8_, &QPushButton::clicked, this, &MainWindow::button8Click);
-  connect(button10_, &QPushButton::clicked, this, &MainWindow::button10Click);
-  connect(bitBtn1_, &QPushButton::clicked, this, &MainWindow::bitBtn1Click);
+  connect(plotButton_, &QPushButton::clicked, this, &MainWindow::plotClicked);
+  connect(clearAllButton_, &QPushButton::clicked, this, &MainWindow::clearAllClicked);
+  connect(clearFunctionsButton_, &QPushButton::clicked, this, &MainWindow::clearFunctionsClicked);
+  connect(deleteLastButton_, &QPushButton::clicked, this, &MainWindow::deleteLastClicked);
+  connect(numbersButton_, &QPushButton::clicked, this, &MainWindow::numbersClicked);
+  connect(zoomButton_, &QPushButton::clicked, this, &MainWindow::zoomClicked);
+  connect(centreButton_, &QPushButton::clicked, this, &MainWindow::centreClicked);
+  connect(wheelDirectionButton_, &QPushButton::clicked, this, &MainWindow::wheelDirectionClicked);
+  connect(closeButton_, &QPushButton::clicked, this, &MainWindow::closeClicked);
 
   // Tab order: the kind options, the fields, then the plot button.
-  QWidget* order[] = {radioButton1_, radioButton2_, radioButton3_, radioButton4_, edit1_,    edit2_,   edit3_,
-                      button1_,      button9_,      button4_,      button3_,      button11_, button2_, button6_,
-                      button8_,      button5_,      button7_,      bitBtn2_,      button10_, bitBtn1_};
+  QWidget* order[] = {linearOption_,   quadraticOption_, vertexOption_, absoluteOption_,       aField_,
+                      bField_,         cField_,          plotButton_,   deleteLastButton_,     clearFunctionsButton_,
+                      clearAllButton_, numbersButton_,   panUpButton_,  panLeftButton_,        centreButton_,
+                      panRightButton_, panDownButton_,   zoomButton_,   wheelDirectionButton_, closeButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   // The picture takes the focus last, so that a screen reader reads its
   // description.
-  image1_->setFocusPolicy(Qt::TabFocus);
-  setTabOrder(bitBtn1_, image1_);
+  picture_->setFocusPolicy(Qt::TabFocus);
+  setTabOrder(closeButton_, picture_);
 
   // Results that appear away from the focus are announced.
-  announcer1_ = new graf::ui::Announcer(this);
+  announcer_ = new graf::ui::Announcer(this);
 }
 
 void MainWindow::createActions() {
@@ -371,36 +375,37 @@ void MainWindow::createActions() {
     QKeySequence shortcut;
     void (MainWindow::*execute)();
   } actions[] = {
-      {fvkepment_, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése", "Elmenti a függvény(ek) képét bitképként",
-       QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::fvkepmentExecute},
-      {toltment_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése",
+      {savePictureAction_, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése",
+       "Elmenti a függvény(ek) képét bitképként", QKeySequence(Qt::CTRL | Qt::Key_S),
+       &MainWindow::savePictureTriggered},
+      {saveLoadAction_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése",
        "Elmentett függvény(ek) betöltése és újak mentése", QKeySequence(Qt::CTRL | Qt::Key_M),
-       &MainWindow::toltmentExecute},
-      {kilep_, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
-       &MainWindow::kilepExecute},
-      {abrazol_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
-       &MainWindow::abrazolExecute},
-      {torol2_, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
-       &MainWindow::torol2Execute},
-      {utfvtorles_, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
-       QKeySequence(Qt::Key_F7), &MainWindow::utfvtorlesExecute},
-      {mindtor_, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
-       QKeySequence(Qt::Key_F8), &MainWindow::mindtorExecute},
-      {elsofoku_, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_1), &MainWindow::elsofokuExecute},
-      {masodfoku_, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_2), &MainWindow::masodfokuExecute},
-      {masodfoku2_, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::masodfoku2Execute},
-      {abszolutertekes_, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::abszolutertekesExecute},
-      {konfig_, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
-       QKeySequence(Qt::Key_F2), &MainWindow::konfigExecute},
-      {fvmutat_, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
-       &MainWindow::fvmutatExecute},
-      {sugo_, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
-       &MainWindow::sugoExecute},
-      {nevjegy_, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::nevjegyExecute},
+       &MainWindow::saveLoadTriggered},
+      {quitAction_, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
+       &MainWindow::quitTriggered},
+      {plotAction_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
+       &MainWindow::plotTriggered},
+      {clearFunctionsAction_, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
+       &MainWindow::clearFunctionsTriggered},
+      {deleteLastAction_, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
+       QKeySequence(Qt::Key_F7), &MainWindow::deleteLastTriggered},
+      {clearAllAction_, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
+       QKeySequence(Qt::Key_F8), &MainWindow::clearAllTriggered},
+      {linearAction_, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
+       QKeySequence(Qt::CTRL | Qt::Key_1), &MainWindow::linearTriggered},
+      {quadraticAction_, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
+       QKeySequence(Qt::CTRL | Qt::Key_2), &MainWindow::quadraticTriggered},
+      {vertexAction_, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
+       QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::vertexTriggered},
+      {absoluteAction_, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
+       QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::absoluteTriggered},
+      {settingsAction_, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
+       QKeySequence(Qt::Key_F2), &MainWindow::settingsTriggered},
+      {functionListAction_, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
+       &MainWindow::functionListTriggered},
+      {helpAction_, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
+       &MainWindow::helpTriggered},
+      {aboutAction_, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::aboutTriggered},
   };
   for (const auto& a : actions) {
     a.action = new QAction(QString::fromUtf8(a.caption), this);
@@ -414,8 +419,8 @@ void MainWindow::createActions() {
     connect(a.action, &QAction::triggered, this, a.execute);
     addAction(a.action);
   }
-  utfvtorles_->setEnabled(false);
-  fvmutat_->setCheckable(true);
+  deleteLastAction_->setEnabled(false);
+  functionListAction_->setCheckable(true);
 }
 
 void MainWindow::createMenu() {
@@ -423,29 +428,29 @@ void MainWindow::createMenu() {
     action->setText(QString::fromUtf8(caption));
     menu->addAction(action);
   };
-  QMenu* file = actionMainMenuBar1_->addMenu(QStringLiteral("&Fájl"));
-  item(file, fvkepment_, "Függvény(ek) ké&pének mentése");
-  item(file, toltment_, "&Függvény(ek) mentése/töltése");
-  item(file, kilep_, "&Kilép");
+  QMenu* file = menuBar_->addMenu(QStringLiteral("&Fájl"));
+  item(file, savePictureAction_, "Függvény(ek) ké&pének mentése");
+  item(file, saveLoadAction_, "&Függvény(ek) mentése/töltése");
+  item(file, quitAction_, "&Kilép");
 
-  QMenu* function = actionMainMenuBar1_->addMenu(QStringLiteral("Fü&ggvény"));
+  QMenu* function = menuBar_->addMenu(QStringLiteral("Fü&ggvény"));
   QMenu* choose = function->addMenu(QStringLiteral("&Függvény kiválasztása"));
-  item(choose, elsofoku_, "&Elsőfokú");
-  item(choose, masodfoku_, "&Másodfokú");
-  item(choose, masodfoku2_, "Má&sodfokú 2");
-  item(choose, abszolutertekes_, "&Abszolútértékes");
-  item(function, abrazol_, "Á&brázol");
-  item(function, torol2_, "&Töröl");
-  item(function, utfvtorles_, "&Utolsó fv törlése");
-  item(function, mindtor_, "&Mindent töröl");
+  item(choose, linearAction_, "&Elsőfokú");
+  item(choose, quadraticAction_, "&Másodfokú");
+  item(choose, vertexAction_, "Má&sodfokú 2");
+  item(choose, absoluteAction_, "&Abszolútértékes");
+  item(function, plotAction_, "Á&brázol");
+  item(function, clearFunctionsAction_, "&Töröl");
+  item(function, deleteLastAction_, "&Utolsó fv törlése");
+  item(function, clearAllAction_, "&Mindent töröl");
 
-  QMenu* settings = actionMainMenuBar1_->addMenu(QStringLiteral("&Beállítások"));
-  item(settings, konfig_, "P&rogram konfigurálása");
-  item(settings, fvmutat_, "&Függvényablak mutatása");
+  QMenu* settings = menuBar_->addMenu(QStringLiteral("&Beállítások"));
+  item(settings, settingsAction_, "P&rogram konfigurálása");
+  item(settings, functionListAction_, "&Függvényablak mutatása");
 
-  QMenu* help = actionMainMenuBar1_->addMenu(QStringLiteral("&Súgó"));
-  item(help, sugo_, "Súgó");
-  item(help, nevjegy_, "Névjegy");
+  QMenu* help = menuBar_->addMenu(QStringLiteral("&Súgó"));
+  item(help, helpAction_, "Súgó");
+  item(help, aboutAction_, "Névjegy");
 
   // Every menu of the window, the context menu too, for the hints of its
   // disabled items.
@@ -457,7 +462,7 @@ void MainWindow::createMenu() {
 // moves along between them.
 void MainWindow::placeLastPanel() {
   const int countWidth = panels_[1]->width();
-  const int room = statusBar1_->width() - panels_[0]->x() - countWidth;
+  const int room = statusBar_->width() - panels_[0]->x() - countWidth;
   const int needed = panels_[2]->text().isEmpty() ? 0 : panels_[2]->sizeHint().width();
   const int hintWidth = std::clamp(room - needed, 0, kHintPanelWidth);
   panels_[0]->resize(hintWidth, panels_[0]->height());
@@ -480,7 +485,7 @@ void MainWindow::setStatusPanelText(int index, const QString& text) {
 }
 
 graf::ui::Swatch* MainWindow::swatch(graf::Kind kind) const {
-  graf::ui::Swatch* const swatches[] = {shape2_, shape3_, shape4_, shape5_};
+  graf::ui::Swatch* const swatches[] = {linearSwatch_, quadraticSwatch_, vertexSwatch_, absoluteSwatch_};
   return swatches[graf::kindNumber(kind) - 1];
 }
 
@@ -502,38 +507,38 @@ QAction* MainWindow::action(const QString& name) const { return findChild<QActio
 
 QLineEdit* MainWindow::field(graf::Field f) const {
   switch (f) {
-    case graf::Field::A: return edit1_;
-    case graf::Field::B: return edit2_;
-    case graf::Field::C: return edit3_;
+    case graf::Field::A: return aField_;
+    case graf::Field::B: return bField_;
+    case graf::Field::C: return cField_;
   }
-  return edit1_;
+  return aField_;
 }
 
 graf::FieldTexts MainWindow::fieldTexts() const {
-  return {edit1_->text().toStdString(), edit2_->text().toStdString(), edit3_->text().toStdString()};
+  return {aField_->text().toStdString(), bField_->text().toStdString(), cField_->text().toStdString()};
 }
 
 void MainWindow::plot() { cmd_.plotCommand(fieldTexts(), selectedKind()); }
 
 void MainWindow::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
-  const QString zoomBefore = label5_->text();
+  const QString zoomBefore = zoomLabel_->text();
   for (graf::Field f : {graf::Field::A, graf::Field::B, graf::Field::C})
     if (parts & graf::shownFieldPart(f)) setFieldText(f, s.field(f));
-  if (parts & graf::KShownKind) selectKind(s.kind);
-  if (parts & graf::KShownCEnabled) setCFieldEnabled(s.cEnabled);
-  if (parts & graf::KShownCaption) setCaption(s.caption);
-  if (parts & graf::KShownCount) setCountPanel(s.countText);
-  if (parts & graf::KShownDeleteLast) setDeleteLastEnabled(s.deleteLastEnabled);
-  if (parts & graf::KShownReadout) setReadout(s.readoutX, s.readoutY);
-  if (parts & graf::KShownZoom) setZoomLabel(s.zoomText);
-  if (parts & graf::KShownCursor) setPictureCursor(s.cursor);
-  if (parts & graf::KShownWheel) setWheelDirectionVertical(s.wheelVertical);
-  if (parts & graf::KShownRepeat) setRepeatInterval(s.repeatInterval);
-  if (parts & graf::KShownPicture) pictureChanged();
+  if (parts & graf::ShownKind) selectKind(s.kind);
+  if (parts & graf::ShownCEnabled) setCFieldEnabled(s.cEnabled);
+  if (parts & graf::ShownCaption) setCaption(s.caption);
+  if (parts & graf::ShownCount) setCountPanel(s.countText);
+  if (parts & graf::ShownDeleteLast) setDeleteLastEnabled(s.deleteLastEnabled);
+  if (parts & graf::ShownReadout) setReadout(s.readoutX, s.readoutY);
+  if (parts & graf::ShownZoom) setZoomLabel(s.zoomText);
+  if (parts & graf::ShownCursor) setPictureCursor(s.cursor);
+  if (parts & graf::ShownWheel) setWheelDirectionVertical(s.wheelVertical);
+  if (parts & graf::ShownRepeat) setRepeatInterval(s.repeatInterval);
+  if (parts & graf::ShownPicture) pictureChanged();
   // The result of a plot, a load, a deletion or a clearing (each of them
   // shows the count anew), and a new zoom, are told to a screen reader.
-  if (parts & graf::KShownCount) announce(s.caption + ". " + s.countText);
-  if ((parts & graf::KShownZoom) && label5_->text() != zoomBefore) announce("Nagyítás: " + s.zoomText);
+  if (parts & graf::ShownCount) announce(s.caption + ". " + s.countText);
+  if ((parts & graf::ShownZoom) && zoomLabel_->text() != zoomBefore) announce("Nagyítás: " + s.zoomText);
 }
 
 // Said once the command has run to its end, and only to the window in front:
@@ -547,7 +552,7 @@ void MainWindow::announce(const std::string& words) {
 
 void MainWindow::sayPendingAnnouncement() {
   if (pendingAnnouncement_.isEmpty() || !isActiveWindow()) return;
-  announcer1_->announce(std::exchange(pendingAnnouncement_, QString()));
+  announcer_->announce(std::exchange(pendingAnnouncement_, QString()));
 }
 
 // A text the program puts into a field is shown from its start: the field is
@@ -570,8 +575,8 @@ void MainWindow::selectKind(graf::Kind kind) {
 }
 
 void MainWindow::setCFieldEnabled(bool enabled) {
-  edit3_->setEnabled(enabled);
-  label3_->setEnabled(enabled);
+  cField_->setEnabled(enabled);
+  cCaption_->setEnabled(enabled);
 }
 
 void MainWindow::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
@@ -579,77 +584,77 @@ void MainWindow::setCaption(const std::string& text) { setWindowTitle(QString::f
 void MainWindow::setCountPanel(const std::string& text) { setStatusPanelText(1, QString::fromStdString(text)); }
 
 void MainWindow::setDeleteLastEnabled(bool enabled) {
-  button9_->setEnabled(enabled);
-  utfvtorles_->setEnabled(enabled);
+  deleteLastButton_->setEnabled(enabled);
+  deleteLastAction_->setEnabled(enabled);
 }
 
 void MainWindow::setReadout(const std::string& x, const std::string& y) {
-  label7_->setText(QString::fromStdString(x));
-  label7_->adjustSize();
-  label8_->setText(QString::fromStdString(y));
-  label8_->adjustSize();
+  xValue_->setText(QString::fromStdString(x));
+  xValue_->adjustSize();
+  yValue_->setText(QString::fromStdString(y));
+  yValue_->adjustSize();
 }
 
 void MainWindow::setZoomLabel(const std::string& text) {
-  label5_->setText(QString::fromStdString(text));
-  label5_->adjustSize();
+  zoomLabel_->setText(QString::fromStdString(text));
+  zoomLabel_->adjustSize();
 }
 
 void MainWindow::setPictureCursor(graf::PictureCursor c) {
-  image1_->setCursor(c == graf::PictureCursor::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
+  picture_->setCursor(c == graf::PictureCursor::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 void MainWindow::setWheelDirectionVertical(bool vertical) {
-  button10_->setText(QString::fromUtf8(vertical ? kWheelVertical : kWheelHorizontal));
+  wheelDirectionButton_->setText(QString::fromUtf8(vertical ? kWheelVertical : kWheelHorizontal));
 }
 
-void MainWindow::setRepeatInterval(int ms) { timer1_->setInterval(ms); }
+void MainWindow::setRepeatInterval(int ms) { panRepeatTimer_->setInterval(ms); }
 
-void MainWindow::pictureChanged() { image1_->pictureChanged(); }
+void MainWindow::pictureChanged() { picture_->pictureChanged(); }
 
 // --- Reactions ---
 
-void MainWindow::radioButton1Click() { cmd_.kindOption(graf::Kind::Linear); }
-void MainWindow::radioButton2Click() { cmd_.kindOption(graf::Kind::Quadratic); }
-void MainWindow::radioButton3Click() { cmd_.kindOption(graf::Kind::Quadratic2); }
-void MainWindow::radioButton4Click() { cmd_.kindOption(graf::Kind::AbsoluteValue); }
+void MainWindow::linearChosen() { cmd_.kindOption(graf::Kind::Linear); }
+void MainWindow::quadraticChosen() { cmd_.kindOption(graf::Kind::Quadratic); }
+void MainWindow::vertexChosen() { cmd_.kindOption(graf::Kind::Quadratic2); }
+void MainWindow::absoluteChosen() { cmd_.kindOption(graf::Kind::AbsoluteValue); }
 
-void MainWindow::button1Click() { plot(); }
-void MainWindow::button3Click() { cmd_.clearAll(); }
-void MainWindow::button4Click() { cmd_.clearFunctions(); }
-void MainWindow::button9Click() { cmd_.deleteLastFunction(); }
-void MainWindow::button11Click() { cmd_.numberAxes(); }
-void MainWindow::bitBtn2Click() { cmd_.zoomStep(); }
-void MainWindow::button8Click() { cmd_.centre(); }
-void MainWindow::button10Click() { cmd_.directionSwitch(); }
-void MainWindow::bitBtn1Click() { close(); }
+void MainWindow::plotClicked() { plot(); }
+void MainWindow::clearAllClicked() { cmd_.clearAll(); }
+void MainWindow::clearFunctionsClicked() { cmd_.clearFunctions(); }
+void MainWindow::deleteLastClicked() { cmd_.deleteLastFunction(); }
+void MainWindow::numbersClicked() { cmd_.numberAxes(); }
+void MainWindow::zoomClicked() { cmd_.zoomStep(); }
+void MainWindow::centreClicked() { cmd_.centre(); }
+void MainWindow::wheelDirectionClicked() { cmd_.directionSwitch(); }
+void MainWindow::closeClicked() { close(); }
 
-void MainWindow::button2MouseDown() { cmd_.setPanHeld(graf::PanDirection::Up, true); }
-void MainWindow::button2MouseUp() { cmd_.setPanHeld(graf::PanDirection::Up, false); }
-void MainWindow::button7MouseDown() { cmd_.setPanHeld(graf::PanDirection::Down, true); }
-void MainWindow::button7MouseUp() { cmd_.setPanHeld(graf::PanDirection::Down, false); }
-void MainWindow::button6MouseDown() { cmd_.setPanHeld(graf::PanDirection::Left, true); }
-void MainWindow::button6MouseUp() { cmd_.setPanHeld(graf::PanDirection::Left, false); }
-void MainWindow::button5MouseDown() { cmd_.setPanHeld(graf::PanDirection::Right, true); }
-void MainWindow::button5MouseUp() { cmd_.setPanHeld(graf::PanDirection::Right, false); }
+void MainWindow::panUpPressed() { cmd_.setPanHeld(graf::PanDirection::Up, true); }
+void MainWindow::panUpReleased() { cmd_.setPanHeld(graf::PanDirection::Up, false); }
+void MainWindow::panDownPressed() { cmd_.setPanHeld(graf::PanDirection::Down, true); }
+void MainWindow::panDownReleased() { cmd_.setPanHeld(graf::PanDirection::Down, false); }
+void MainWindow::panLeftPressed() { cmd_.setPanHeld(graf::PanDirection::Left, true); }
+void MainWindow::panLeftReleased() { cmd_.setPanHeld(graf::PanDirection::Left, false); }
+void MainWindow::panRightPressed() { cmd_.setPanHeld(graf::PanDirection::Right, true); }
+void MainWindow::panRightReleased() { cmd_.setPanHeld(graf::PanDirection::Right, false); }
 
-void MainWindow::timer1Timer() { cmd_.repeatTick(); }
+void MainWindow::panRepeatTick() { cmd_.repeatTick(); }
 
-void MainWindow::image1MouseMove(int x, int y) { cmd_.mouseMove(x, y); }
-void MainWindow::image1Click() { cmd_.pictureClick(); }
+void MainWindow::pictureMouseMoved(int x, int y) { cmd_.mouseMove(x, y); }
+void MainWindow::pictureClicked() { cmd_.pictureClick(); }
 
-void MainWindow::formMouseWheel(bool up, graf::WheelModifiers modifiers) { cmd_.wheelTurn(up, modifiers); }
+void MainWindow::wheelTurned(bool up, graf::WheelModifiers modifiers) { cmd_.wheelTurn(up, modifiers); }
 
 void MainWindow::displayHint(const QString& hint) { setStatusPanelText(0, hint); }
 
-void MainWindow::sugo1Click() {
+void MainWindow::contextHelpClicked() {
   emit helpRequested(cmd_.state().table.functionCount == 0 ? QStringLiteral("Függvény ábrázolása")
                                                            : QStringLiteral("Függvény törlése"));
 }
 
 // Saving the picture: exactly the 393 × 321 pixels it shows, each as a block
 // of the chosen size, or the same picture as a drawing (savePictureAs).
-void MainWindow::fvkepmentExecute() {
+void MainWindow::savePictureTriggered() {
   const graf::ui::PictureChoice choice = askPictureFileName ? askPictureFileName() : graf::ui::askPictureFile(this);
   if (choice.path.isEmpty()) return;
   std::optional<graf::PictureDrawing> drawing;
@@ -662,33 +667,33 @@ void MainWindow::fvkepmentExecute() {
 
 // The save/load, settings and help windows lock the main window while they
 // are shown (graf::ui::WindowLock).
-void MainWindow::toltmentExecute() { emit saveLoadRequested(); }
-void MainWindow::kilepExecute() { close(); }
+void MainWindow::saveLoadTriggered() { emit saveLoadRequested(); }
+void MainWindow::quitTriggered() { close(); }
 
 // The menu's "clicks": they run the button's reaction even while the button
 // is disabled.
-void MainWindow::abrazolExecute() { button1Click(); }
-void MainWindow::torol2Execute() { button4Click(); }
-void MainWindow::utfvtorlesExecute() { button9Click(); }
-void MainWindow::mindtorExecute() { button3Click(); }
+void MainWindow::plotTriggered() { plotClicked(); }
+void MainWindow::clearFunctionsTriggered() { clearFunctionsClicked(); }
+void MainWindow::deleteLastTriggered() { deleteLastClicked(); }
+void MainWindow::clearAllTriggered() { clearAllClicked(); }
 
-void MainWindow::elsofokuExecute() { radioButton1_->setChecked(true); }
-void MainWindow::masodfokuExecute() { radioButton2_->setChecked(true); }
-void MainWindow::masodfoku2Execute() { radioButton3_->setChecked(true); }
-void MainWindow::abszolutertekesExecute() { radioButton4_->setChecked(true); }
+void MainWindow::linearTriggered() { linearOption_->setChecked(true); }
+void MainWindow::quadraticTriggered() { quadraticOption_->setChecked(true); }
+void MainWindow::vertexTriggered() { vertexOption_->setChecked(true); }
+void MainWindow::absoluteTriggered() { absoluteOption_->setChecked(true); }
 
-void MainWindow::konfigExecute() { emit settingsRequested(); }
+void MainWindow::settingsTriggered() { emit settingsRequested(); }
 
-void MainWindow::setFunctionListChecked(bool checked) { fvmutat_->setChecked(checked); }
+void MainWindow::setFunctionListChecked(bool checked) { functionListAction_->setChecked(checked); }
 
-void MainWindow::fvmutatExecute() {
-  fvmutat_->setChecked(true);
+void MainWindow::functionListTriggered() {
+  functionListAction_->setChecked(true);
   emit functionListRequested();
 }
 
-void MainWindow::sugoExecute() { emit helpWindowRequested(); }
+void MainWindow::helpTriggered() { emit helpWindowRequested(); }
 
-void MainWindow::nevjegyExecute() {
+void MainWindow::aboutTriggered() {
   cmd_.showMessage(graf::MessageType::Information, "Grafolin\n5.2-es verzió\nKészült: 2006. július - november");
 }
 
@@ -723,19 +728,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) disabledItemUnderMouse_ = nullptr;
     return false;
   }
-  if (event->type() == QEvent::Resize && watched == statusBar1_) placeLastPanel();
+  if (event->type() == QEvent::Resize && watched == statusBar_) placeLastPanel();
   return false;
 }
 
 void MainWindow::panButtonDown(QObject* watched, bool down) {
-  if (watched == button2_)
-    down ? button2MouseDown() : button2MouseUp();
-  else if (watched == button7_)
-    down ? button7MouseDown() : button7MouseUp();
-  else if (watched == button6_)
-    down ? button6MouseDown() : button6MouseUp();
-  else if (watched == button5_)
-    down ? button5MouseDown() : button5MouseUp();
+  if (watched == panUpButton_)
+    down ? panUpPressed() : panUpReleased();
+  else if (watched == panDownButton_)
+    down ? panDownPressed() : panDownReleased();
+  else if (watched == panLeftButton_)
+    down ? panLeftPressed() : panLeftReleased();
+  else if (watched == panRightButton_)
+    down ? panRightPressed() : panRightReleased();
 }
 
 // Every notch of the wheel over the window or any of its controls turns into
@@ -752,7 +757,7 @@ bool MainWindow::wheelOverWindow(QObject* watched, QEvent* event) {
   modifiers.alt = keys.testFlag(Qt::AltModifier);
   modifiers.mouseButton = wheel->buttons() != Qt::NoButton;
   const int notches = wheelNotches_.turn(wheel->angleDelta().y(), wheel->angleDelta().x(), modifiers.alt);
-  for (int i = 0; i < std::abs(notches); ++i) formMouseWheel(notches > 0, modifiers);
+  for (int i = 0; i < std::abs(notches); ++i) wheelTurned(notches > 0, modifiers);
   return true;
 }
 
@@ -779,7 +784,7 @@ void MainWindow::popupOpening(QObject* watched) {
 // button, whose release then goes to the menu: the hold ends first.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   cmd_.releasePanButtons();
-  popupMenu1_->popup(event->globalPos());
+  contextMenu_->popup(event->globalPos());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -56,7 +56,7 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
   QAction* action(const QString& name) const;
   // "Függvényablak mutatása": the function list shown and in front, the
   // action checked.
-  void showFunctionList() { fvmutatExecute(); }
+  void showFunctionList() { functionListTriggered(); }
   // "Függvényablak mutatása" checked or not, without showing or hiding the
   // list; it follows the list window's visibility.
   void setFunctionListChecked(bool checked);
@@ -103,50 +103,50 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
 
  private slots:
   // The reactions of the controls.
-  void radioButton1Click();
-  void radioButton2Click();
-  void radioButton3Click();
-  void radioButton4Click();
-  void button1Click();
-  void button3Click();
-  void button4Click();
-  void button9Click();
-  void button11Click();
-  void bitBtn2Click();
-  void button8Click();
-  void button10Click();
-  void bitBtn1Click();
-  void button2MouseDown();
-  void button2MouseUp();
-  void button7MouseDown();
-  void button7MouseUp();
-  void button6MouseDown();
-  void button6MouseUp();
-  void button5MouseDown();
-  void button5MouseUp();
-  void timer1Timer();
-  void image1MouseMove(int x, int y);
-  void image1Click();
-  void formMouseWheel(bool up, graf::WheelModifiers modifiers);
+  void linearChosen();
+  void quadraticChosen();
+  void vertexChosen();
+  void absoluteChosen();
+  void plotClicked();
+  void clearAllClicked();
+  void clearFunctionsClicked();
+  void deleteLastClicked();
+  void numbersClicked();
+  void zoomClicked();
+  void centreClicked();
+  void wheelDirectionClicked();
+  void closeClicked();
+  void panUpPressed();
+  void panUpReleased();
+  void panDownPressed();
+  void panDownReleased();
+  void panLeftPressed();
+  void panLeftReleased();
+  void panRightPressed();
+  void panRightReleased();
+  void panRepeatTick();
+  void pictureMouseMoved(int x, int y);
+  void pictureClicked();
+  void wheelTurned(bool up, graf::WheelModifiers modifiers);
   void displayHint(const QString& hint);
-  void sugo1Click();
+  void contextHelpClicked();
 
   // The reactions of the menu's actions.
-  void fvkepmentExecute();
-  void toltmentExecute();
-  void kilepExecute();
-  void abrazolExecute();
-  void torol2Execute();
-  void utfvtorlesExecute();
-  void mindtorExecute();
-  void elsofokuExecute();
-  void masodfokuExecute();
-  void masodfoku2Execute();
-  void abszolutertekesExecute();
-  void konfigExecute();
-  void fvmutatExecute();
-  void sugoExecute();
-  void nevjegyExecute();
+  void savePictureTriggered();
+  void saveLoadTriggered();
+  void quitTriggered();
+  void plotTriggered();
+  void clearFunctionsTriggered();
+  void deleteLastTriggered();
+  void clearAllTriggered();
+  void linearTriggered();
+  void quadraticTriggered();
+  void vertexTriggered();
+  void absoluteTriggered();
+  void settingsTriggered();
+  void functionListTriggered();
+  void helpTriggered();
+  void aboutTriggered();
 
  private:
   // Tells a screen reader what a command did, once it has run.
@@ -188,62 +188,62 @@ class MainWindow : public QWidget, public graf::MainWindowListener {
 
   // The controls, with their captions and what they do. Tests and other
   // windows find them by these names (objectName).
-  QMenuBar* actionMainMenuBar1_;     // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
-  QRadioButton* radioButton1_;       // "&Elsőfokú": first degree, a·x+b; chosen at start
-  QRadioButton* radioButton2_;       // "&Másodfokú": second degree, a·x²+b·x+c
-  QRadioButton* radioButton3_;       // "Másodfokú &2": second degree in vertex form, a·(x−b)²+c
-  QRadioButton* radioButton4_;       // "&Abszolútértékes": absolute value, a·|x−b|+c
-  graf::ui::Swatch* shape2_;         // the colour of first-degree curves, beside its option
-  graf::ui::Swatch* shape3_;         // the colour of second-degree curves
-  graf::ui::Swatch* shape4_;         // the colour of vertex-form curves
-  graf::ui::Swatch* shape5_;         // the colour of absolute-value curves
-  QLabel* label1_;                   // "A=", beside field A
-  QLabel* label2_;                   // "B=", beside field B
-  QLabel* label3_;                   // "C=", beside field C; disabled with it
-  QLineEdit* edit1_;                 // coefficient A
-  QLineEdit* edit2_;                 // coefficient B
-  QLineEdit* edit3_;                 // coefficient C; disabled while first degree is chosen
-  QPushButton* button11_;            // "123": writes numbers along the axes
-  QPushButton* button2_;             // "/\": held, pans the view up
-  QPushButton* button6_;             // "<": held, pans the view left
-  QPushButton* button8_;             // "⌖": centres the view
-  QPushButton* button5_;             // ">": held, pans the view right
-  QPushButton* button7_;             // "\/": held, pans the view down
-  QPushButton* bitBtn2_;             // the magnifier: zooms 1x, 2x, 4x, 8x, then 1x again
-  QLabel* label5_;                   // the zoom, "1x" at start
-  QLabel* label9_;                   // "Koordináták:", over the read-out
-  QLabel* label4_;                   // "X:"
-  QLabel* label7_;                   // the x of the mouse over the picture, in plot units
-  QLabel* label6_;                   // "Y:"
-  QLabel* label8_;                   // the y of the mouse over the picture, in plot units
-  QPushButton* button1_;             // "M&utasd a függvényt!": plots the function of the fields
-  QPushButton* button9_;             // "Utolsó fv törlése": deletes the last function; disabled while none is stored
-  QPushButton* button4_;             // "Függvény(ek) &törlése": clears the functions, keeps the fields and the view
-  QPushButton* button3_;             // "Min&dent töröl": clears the functions, the fields and the view
-  graf::ui::PictureWidget* image1_;  // the 393 × 321 picture; mouse moves read out, a click marks a point
-  QPushButton* button10_;            // "⇕" or "⇔": whether the plain wheel pans up and down or left and right
-  QPushButton* bitBtn1_;             // "&Bezár": closes the window, which ends the program
-  QStatusBar* statusBar1_;           // the hint, the function count and the processor clock note
-  QTimer* timer1_;                   // repeats the step of a held pan button: 50 ms, then 200 ms
-  QMenu* popupMenu1_;                // the context menu: "Súgó" at the topic that fits
-  graf::ui::Announcer* announcer1_;  // tells a screen reader the result of a command, away from the focus
+  QMenuBar* menuBar_;                  // the menu bar: "&Fájl", "Fü&ggvény", "&Beállítások", "&Súgó"
+  QRadioButton* linearOption_;         // "&Elsőfokú": first degree, a·x+b; chosen at start
+  QRadioButton* quadraticOption_;      // "&Másodfokú": second degree, a·x²+b·x+c
+  QRadioButton* vertexOption_;         // "Másodfokú &2": second degree in vertex form, a·(x−b)²+c
+  QRadioButton* absoluteOption_;       // "&Abszolútértékes": absolute value, a·|x−b|+c
+  graf::ui::Swatch* linearSwatch_;     // the colour of first-degree curves, beside its option
+  graf::ui::Swatch* quadraticSwatch_;  // the colour of second-degree curves
+  graf::ui::Swatch* vertexSwatch_;     // the colour of vertex-form curves
+  graf::ui::Swatch* absoluteSwatch_;   // the colour of absolute-value curves
+  QLabel* aCaption_;                   // "A=", beside field A
+  QLabel* bCaption_;                   // "B=", beside field B
+  QLabel* cCaption_;                   // "C=", beside field C; disabled with it
+  QLineEdit* aField_;                  // coefficient A
+  QLineEdit* bField_;                  // coefficient B
+  QLineEdit* cField_;                  // coefficient C; disabled while first degree is chosen
+  QPushButton* numbersButton_;         // "123": writes numbers along the axes
+  QPushButton* panUpButton_;           // "/\": held, pans the view up
+  QPushButton* panLeftButton_;         // "<": held, pans the view left
+  QPushButton* centreButton_;          // "⌖": centres the view
+  QPushButton* panRightButton_;        // ">": held, pans the view right
+  QPushButton* panDownButton_;         // "\/": held, pans the view down
+  QPushButton* zoomButton_;            // the magnifier: zooms 1x, 2x, 4x, 8x, then 1x again
+  QLabel* zoomLabel_;                  // the zoom, "1x" at start
+  QLabel* coordinatesCaption_;         // "Koordináták:", over the read-out
+  QLabel* xCaption_;                   // "X:"
+  QLabel* xValue_;                     // the x of the mouse over the picture, in plot units
+  QLabel* yCaption_;                   // "Y:"
+  QLabel* yValue_;                     // the y of the mouse over the picture, in plot units
+  QPushButton* plotButton_;            // "M&utasd a függvényt!": plots the function of the fields
+  QPushButton* deleteLastButton_;  // "Utolsó fv törlése": deletes the last function; disabled while none is stored
+  QPushButton* clearFunctionsButton_;  // "Függvény(ek) &törlése": clears the functions, keeps the fields and the view
+  QPushButton* clearAllButton_;        // "Min&dent töröl": clears the functions, the fields and the view
+  graf::ui::PictureWidget* picture_;   // the 393 × 321 picture; mouse moves read out, a click marks a point
+  QPushButton* wheelDirectionButton_;  // "⇕" or "⇔": whether the plain wheel pans up and down or left and right
+  QPushButton* closeButton_;           // "&Bezár": closes the window, which ends the program
+  QStatusBar* statusBar_;              // the hint, the function count and the processor clock note
+  QTimer* panRepeatTimer_;             // repeats the step of a held pan button: 50 ms, then 200 ms
+  QMenu* contextMenu_;                 // the context menu: "Súgó" at the topic that fits
+  graf::ui::Announcer* announcer_;     // tells a screen reader the result of a command, away from the focus
 
   // The actions of the menu, with their shortcuts.
-  QAction* fvkepment_;        // Ctrl+S "Függvény(ek) képének mentése": saves the picture as a file
-  QAction* toltment_;         // Ctrl+M "Függvény(ek) mentése/töltése": opens the save/load window
-  QAction* kilep_;            // Alt+F4 "Kilép": closes the window, which ends the program
-  QAction* abrazol_;          // F5 "Ábrázol": clicks "M&utasd a függvényt!"
-  QAction* torol2_;           // F6 "Töröl": clicks "Függvény(ek) &törlése"
-  QAction* utfvtorles_;       // F7 "Utolsó fv törlése": clicks "Utolsó fv törlése", even while it is disabled
-  QAction* mindtor_;          // F8 "Mindent töröl": clicks "Min&dent töröl"
-  QAction* elsofoku_;         // Ctrl+1 "Elsőfokú": chooses the first-degree option
-  QAction* masodfoku_;        // Ctrl+2 "Másodfokú": chooses the second-degree option
-  QAction* masodfoku2_;       // Ctrl+3 "Másodfokú 2": chooses the vertex-form option
-  QAction* abszolutertekes_;  // Ctrl+4 "Abszolútértékes": chooses the absolute-value option
-  QAction* konfig_;           // F2 "Program konfigurálása": opens the settings window
-  QAction* fvmutat_;          // Ctrl+F "Függvényablak mutatása": shows the function list; checked while it is shown
-  QAction* sugo_;             // F1 "Súgó": opens the help window
-  QAction* nevjegy_;          // "Névjegy": the about box
+  QAction* savePictureAction_;     // Ctrl+S "Függvény(ek) képének mentése": saves the picture as a file
+  QAction* saveLoadAction_;        // Ctrl+M "Függvény(ek) mentése/töltése": opens the save/load window
+  QAction* quitAction_;            // Alt+F4 "Kilép": closes the window, which ends the program
+  QAction* plotAction_;            // F5 "Ábrázol": clicks "M&utasd a függvényt!"
+  QAction* clearFunctionsAction_;  // F6 "Töröl": clicks "Függvény(ek) &törlése"
+  QAction* deleteLastAction_;    // F7 "Utolsó fv törlése": clicks "Utolsó fv törlése", even while it is disabled
+  QAction* clearAllAction_;      // F8 "Mindent töröl": clicks "Min&dent töröl"
+  QAction* linearAction_;        // Ctrl+1 "Elsőfokú": chooses the first-degree option
+  QAction* quadraticAction_;     // Ctrl+2 "Másodfokú": chooses the second-degree option
+  QAction* vertexAction_;        // Ctrl+3 "Másodfokú 2": chooses the vertex-form option
+  QAction* absoluteAction_;      // Ctrl+4 "Abszolútértékes": chooses the absolute-value option
+  QAction* settingsAction_;      // F2 "Program konfigurálása": opens the settings window
+  QAction* functionListAction_;  // Ctrl+F "Függvényablak mutatása": shows the function list; checked while it is shown
+  QAction* helpAction_;          // F1 "Súgó": opens the help window
+  QAction* aboutAction_;         // "Névjegy": the about box
 
   graf::Commands& cmd_;
   QButtonGroup* kindGroup_ = nullptr;

@@ -17,38 +17,38 @@ MatchingColoursWindow::MatchingColoursWindow(QWidget* parent)
   setFont(graf::ui::programFont());
   setFixedSize(359, 132);
 
-  label1 = new QLabel(QStringLiteral("A következő színek megegyeznek:"), this);
-  label1->setObjectName(QStringLiteral("Label1"));
-  label1->setGeometry(8, 8, 343, 17);
-  label2 = new QLabel(QStringLiteral("ide kerülnek azok, amik azonos színűek, és egy megjegyzés hozzá"), this);
-  label2->setObjectName(QStringLiteral("Label2"));
-  label2->setGeometry(8, 32, 343, 57);
-  label2->setWordWrap(true);
-  label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  titleLabel = new QLabel(QStringLiteral("A következő színek megegyeznek:"), this);
+  titleLabel->setObjectName(QStringLiteral("Label1"));
+  titleLabel->setGeometry(8, 8, 343, 17);
+  messageLabel = new QLabel(QStringLiteral("ide kerülnek azok, amik azonos színűek, és egy megjegyzés hozzá"), this);
+  messageLabel->setObjectName(QStringLiteral("Label2"));
+  messageLabel->setGeometry(8, 32, 343, 57);
+  messageLabel->setWordWrap(true);
+  messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  button1 = new QPushButton(QStringLiteral("Nem érdekel"), this);
-  button1->setObjectName(QStringLiteral("Button1"));
-  button1->setGeometry(8, 98, 105, 25);
-  button1->setStatusTip(QStringLiteral("Elmenti a beállításokat"));
-  button1->setAutoDefault(false);
-  button2 = new QPushButton(QStringLiteral("Átállít"), this);
-  button2->setObjectName(QStringLiteral("Button2"));
-  button2->setGeometry(246, 98, 105, 25);
-  button2->setStatusTip(QStringLiteral("Visszalép a színek beállításához"));
-  button2->setAutoDefault(false);
+  ignoreButton = new QPushButton(QStringLiteral("Nem érdekel"), this);
+  ignoreButton->setObjectName(QStringLiteral("Button1"));
+  ignoreButton->setGeometry(8, 98, 105, 25);
+  ignoreButton->setStatusTip(QStringLiteral("Elmenti a beállításokat"));
+  ignoreButton->setAutoDefault(false);
+  changeButton = new QPushButton(QStringLiteral("Átállít"), this);
+  changeButton->setObjectName(QStringLiteral("Button2"));
+  changeButton->setGeometry(246, 98, 105, 25);
+  changeButton->setStatusTip(QStringLiteral("Visszalép a színek beállításához"));
+  changeButton->setAutoDefault(false);
 
-  connect(button1, &QPushButton::clicked, this, &MatchingColoursWindow::ignoreRequested);
-  connect(button2, &QPushButton::clicked, this, &MatchingColoursWindow::revisitRequested);
+  connect(ignoreButton, &QPushButton::clicked, this, &MatchingColoursWindow::ignoreRequested);
+  connect(changeButton, &QPushButton::clicked, this, &MatchingColoursWindow::revisitRequested);
 }
 
 void MatchingColoursWindow::showMessage(const QString& text) {
-  label2->setText(text);
+  messageLabel->setText(text);
   show();
   raise();
   activateWindow();
 }
 
-QString MatchingColoursWindow::message() const { return label2->text(); }
+QString MatchingColoursWindow::message() const { return messageLabel->text(); }
 
 void MatchingColoursWindow::closeEvent(QCloseEvent* event) {
   // The close button has the effect of "Átállít"; the window is only hidden.

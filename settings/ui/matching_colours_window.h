@@ -20,10 +20,10 @@ class MatchingColoursWindow : public QWidget {
   void showMessage(const QString& message);
   QString message() const;
 
-  QLabel* label1;
-  QLabel* label2;        // the message, word-wrapped
-  QPushButton* button1;  // "Nem érdekel"
-  QPushButton* button2;  // "Átállít"
+  QLabel* titleLabel;
+  QLabel* messageLabel;       // the message, word-wrapped
+  QPushButton* ignoreButton;  // "Nem érdekel"
+  QPushButton* changeButton;  // "Átállít"
 
  signals:
   void ignoreRequested();   // "Nem érdekel"

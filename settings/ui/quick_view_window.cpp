@@ -17,9 +17,9 @@ QuickViewWindow::QuickViewWindow(QWidget* parent)
   setFont(graf::ui::programFont());
   setFixedSize(graf::PreviewPicture::kSize, graf::PreviewPicture::kSize);
   move(582, 111);
-  image1 = new QLabel(this);
-  image1->setObjectName(QStringLiteral("Image1"));
-  image1->setGeometry(0, 0, graf::PreviewPicture::kSize, graf::PreviewPicture::kSize);
+  pictureLabel = new QLabel(this);
+  pictureLabel->setObjectName(QStringLiteral("Image1"));
+  pictureLabel->setGeometry(0, 0, graf::PreviewPicture::kSize, graf::PreviewPicture::kSize);
 }
 
 void QuickViewWindow::showPicture(const graf::PreviewPicture& picture) {
@@ -29,10 +29,10 @@ void QuickViewWindow::showPicture(const graf::PreviewPicture& picture) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < kN; ++x) line[x] = graf::ui::toQRgb(picture.pixel(x, y));
   }
-  image1->setPixmap(QPixmap::fromImage(image));
+  pictureLabel->setPixmap(QPixmap::fromImage(image));
 }
 
-QImage QuickViewWindow::picture() const { return image1->pixmap().toImage(); }
+QImage QuickViewWindow::picture() const { return pictureLabel->pixmap().toImage(); }
 
 bool QuickViewWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) emit activated();

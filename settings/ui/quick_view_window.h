@@ -20,7 +20,7 @@ class QuickViewWindow : public QWidget {
   void showPicture(const graf::PreviewPicture& picture);
   QImage picture() const;
 
-  QLabel* image1;
+  QLabel* pictureLabel;
 
  signals:
   // The window became the active window: its colours are settled and the

@@ -116,16 +116,16 @@ SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& sett
   setFont(graf::ui::programFont());
   resize(345, 353);
 
-  pageControl1 = new QTabWidget(this);
-  pageControl1->setObjectName(QStringLiteral("PageControl1"));
-  pageControl1->setGeometry(0, 0, 345, 316);
+  pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+  pages->setGeometry(0, 0, 345, 316);
   // The keyboard reaches the tabs themselves; the page control hands its
   // focus to them anyway.
-  pageControl1->setFocusPolicy(Qt::NoFocus);
-  pageControl1->addTab(createGeneralTab(), QStringLiteral("Általános"));
-  pageControl1->addTab(createColorsTab(), QStringLiteral("Színek"));
-  pageControl1->addTab(createSwitchesTab(), QStringLiteral("Kapcsolók"));
-  pageControl1->addTab(createAppearanceTab(), QStringLiteral("Megjelenés"));
+  pages->setFocusPolicy(Qt::NoFocus);
+  pages->addTab(createGeneralTab(), QStringLiteral("Általános"));
+  pages->addTab(createColorsTab(), QStringLiteral("Színek"));
+  pages->addTab(createSwitchesTab(), QStringLiteral("Kapcsolók"));
+  pages->addTab(createAppearanceTab(), QStringLiteral("Megjelenés"));
 
   const auto speedButton = [this](const char* name, const QString& text, const QString& hint, QRect geometry) {
     auto* b = new QPushButton(text, this);
@@ -137,19 +137,19 @@ SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& sett
     b->setGeometry(geometry);
     return b;
   };
-  speedButton1 = speedButton("SpeedButton1", QStringLiteral("OK"),
-                             QStringLiteral("Elmenti és alkalmazza a beállításokat"), QRect(8, 322, 65, 25));
-  speedButton2 = speedButton("SpeedButton2", QStringLiteral("Mégse"), QStringLiteral("Kilép változtatás nélkül"),
+  okButton = speedButton("SpeedButton1", QStringLiteral("OK"), QStringLiteral("Elmenti és alkalmazza a beállításokat"),
+                         QRect(8, 322, 65, 25));
+  cancelButton = speedButton("SpeedButton2", QStringLiteral("Mégse"), QStringLiteral("Kilép változtatás nélkül"),
                              QRect(80, 322, 65, 25));
-  speedButton3 = speedButton("SpeedButton3", QStringLiteral("Alapbeállítások visszaállítása"),
-                             QStringLiteral("Visszaállítja a program alapbeállításait"), QRect(152, 322, 185, 25));
-  connect(speedButton1, &QPushButton::clicked, this, [this] { editor_.ok(); });
-  connect(speedButton2, &QPushButton::clicked, this, [this] { editor_.cancel(); });
-  connect(speedButton3, &QPushButton::clicked, this, [this] { editor_.restoreDefaults(); });
+  defaultsButton = speedButton("SpeedButton3", QStringLiteral("Alapbeállítások visszaállítása"),
+                               QStringLiteral("Visszaállítja a program alapbeállításait"), QRect(152, 322, 185, 25));
+  connect(okButton, &QPushButton::clicked, this, [this] { editor_.ok(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { editor_.cancel(); });
+  connect(defaultsButton, &QPushButton::clicked, this, [this] { editor_.restoreDefaults(); });
 
-  popupMenu1 = new QMenu(this);
-  popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  QAction* sg1 = popupMenu1->addAction(QStringLiteral("Súgó"));
+  contextMenu_ = new QMenu(this);
+  contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+  QAction* sg1 = contextMenu_->addAction(QStringLiteral("Súgó"));
   sg1->setObjectName(QStringLiteral("Sg1"));
   connect(sg1, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("Program beállítása")); });
 
@@ -230,19 +230,19 @@ QWidget* SettingsWindow::createGeneralTab() {
   art->setPixmap(processorPicture());
   art->setGeometry(8, 88, 48, 48);
 
-  button8 = new QPushButton(QStringLiteral("Új processzorom van"), page);
-  button8->setObjectName(QStringLiteral("Button8"));
-  button8->setGeometry(8, 144, 137, 25);
-  button8->setAutoDefault(false);
-  button8->setStatusTip(QStringLiteral("Erre kattintva újraszámolja a processzor sebességét"));
-  connect(button8, &QPushButton::clicked, this, &SettingsWindow::newProcessorRequested);
+  newProcessorButton = new QPushButton(QStringLiteral("Új processzorom van"), page);
+  newProcessorButton->setObjectName(QStringLiteral("Button8"));
+  newProcessorButton->setGeometry(8, 144, 137, 25);
+  newProcessorButton->setAutoDefault(false);
+  newProcessorButton->setStatusTip(QStringLiteral("Erre kattintva újraszámolja a processzor sebességét"));
+  connect(newProcessorButton, &QPushButton::clicked, this, &SettingsWindow::newProcessorRequested);
 
   QLabel* now = label(page, QStringLiteral("Jelenleg:"), 8, 180);
-  label48 = label(page, QStringLiteral("0 MHz"), 64, 180, "Label48");
-  now->setBuddy(label48);
-  label48->resize(120, 17);
-  label48->installEventFilter(this);
-  stateLabels_[index(StateLabel::Clock)] = label48;
+  clockLabel = label(page, QStringLiteral("0 MHz"), 64, 180, "Label48");
+  now->setBuddy(clockLabel);
+  clockLabel->resize(120, 17);
+  clockLabel->installEventFilter(this);
+  stateLabels_[index(StateLabel::Clock)] = clockLabel;
 
   graf::ui::readableByTab(label(page, QStringLiteral("Grafolin teljesítményének beállításai."), 8, 264, "Label42"));
   return page;
@@ -463,16 +463,16 @@ void SettingsWindow::showEvent(QShowEvent* event) {
   programHadFocus_ = true;
 }
 
-void SettingsWindow::contextMenuEvent(QContextMenuEvent* event) { popupMenu1->popup(event->globalPos()); }
+void SettingsWindow::contextMenuEvent(QContextMenuEvent* event) { contextMenu_->popup(event->globalPos()); }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label48 && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == clockLabel && event->type() == QEvent::MouseButtonDblClick) {
     emit clockOverrideRequested();
     return true;
   }
   // The three buttons at the bottom are flat; the one with the keyboard focus
   // stands raised, so that Tab onto it shows which one Space presses.
-  if (watched == speedButton1 || watched == speedButton2 || watched == speedButton3) {
+  if (watched == okButton || watched == cancelButton || watched == defaultsButton) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
       static_cast<QPushButton*>(watched)->setFlat(event->type() == QEvent::FocusOut);
   }

@@ -45,7 +45,7 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   QLabel* sample(graf::Setting s) const;
   QPushButton* customButton(graf::Setting s) const;
   QLabel* stateLabel(graf::StateLabel l) const;
-  QMenu* contextMenu() const { return popupMenu1; }
+  QMenu* contextMenu() const { return contextMenu_; }
 
   // Asks for a custom colour, starting from the colour last confirmed for the
   // row; none when the user cancels. Tests replace it; by default it opens
@@ -71,13 +71,13 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   void hideColorClash() override;
   void closeSettingsWindow() override;
 
-  QTabWidget* pageControl1;
-  QPushButton* speedButton1 = nullptr;  // "OK"
-  QPushButton* speedButton2 = nullptr;  // "Mégse"
-  QPushButton* speedButton3 = nullptr;  // "Alapbeállítások visszaállítása"
-  QPushButton* button8;                 // "Új processzorom van"
-  QLabel* label48;                      // the processor clock
-  QMenu* popupMenu1;
+  QTabWidget* pages;
+  QPushButton* okButton = nullptr;        // "OK"
+  QPushButton* cancelButton = nullptr;    // "Mégse"
+  QPushButton* defaultsButton = nullptr;  // "Alapbeállítások visszaállítása"
+  QPushButton* newProcessorButton;        // "Új processzorom van"
+  QLabel* clockLabel;                     // the processor clock
+  QMenu* contextMenu_;
 
  signals:
   // "Súgó" of the context menu: the help file at this topic.

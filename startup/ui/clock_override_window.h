@@ -28,21 +28,21 @@ class ClockOverrideWindow : public QWidget {
   ClockOverrideWindow(graf::ClockCommands& commands, const graf::Settings& settings, QWidget* settingsWindow,
                       QWidget* parent = nullptr);
 
-  QLabel* label1;  // "Órajel:"
-  QLineEdit* edit1;
-  QLabel* label2;  // "MHz"
-  QLabel* label3;  // "FIGYELEM!"
-  QLabel* label4;
-  QLabel* label5;
-  QLabel* label6;
-  QPushButton* button1;  // "Felülbírálás"
-  QLabel* image1;        // warning pictures in the upper corners
-  QLabel* image2;
+  QLabel* clockCaption;  // "Órajel:"
+  QLineEdit* clockField;
+  QLabel* unitLabel;     // "MHz"
+  QLabel* warningTitle;  // "FIGYELEM!"
+  QLabel* adviceLabel;
+  QLabel* effectLabel;
+  QLabel* riskLabel;
+  QPushButton* overrideButton;  // "Felülbírálás"
+  QLabel* leftWarningPicture;   // warning pictures in the upper corners
+  QLabel* rightWarningPicture;
 
  public slots:
   // Stores the typed clock or refuses it, then closes; a store that cannot be
   // written keeps the window open after its message.
-  void button1Click();
+  void overrideClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;

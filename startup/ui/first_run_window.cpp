@@ -31,35 +31,35 @@ FirstRunWindow::FirstRunWindow(graf::ClockCommands& commands, QWidget* parent)
     graf::ui::readableByTab(label);
     return label;
   };
-  label1 = line("Label1", "Üdvözöllek!");
+  greetingLabel = line("Label1", "Üdvözöllek!");
   QFont larger = font();
   larger.setPointSize(12);
   larger.setBold(true);
-  label1->setFont(larger);
+  greetingLabel->setFont(larger);
   layout->addSpacing(6);
-  label2 = line("Label2", "Ezen a rendszeren most fut először a Grafolin,");
-  label3 = line("Label3", "ezért kérlek kattints az OK gombra, hogy a számítógépedhez");
-  label4 = line("Label4", "legyen beállítva a program, így nyújtson maximális teljesítményt.");
-  label5 = line("Label5", "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére");
+  textLine1 = line("Label2", "Ezen a rendszeren most fut először a Grafolin,");
+  textLine2 = line("Label3", "ezért kérlek kattints az OK gombra, hogy a számítógépedhez");
+  textLine3 = line("Label4", "legyen beállítva a program, így nyújtson maximális teljesítményt.");
+  textLine4 = line("Label5", "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére");
   layout->addSpacing(8);
 
-  button1 = new QPushButton(QStringLiteral("OK"), this);
-  button1->setObjectName(QStringLiteral("Button1"));
-  button1->setDefault(true);
-  button1->setMinimumWidth(240);
+  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton->setObjectName(QStringLiteral("Button1"));
+  okButton->setDefault(true);
+  okButton->setMinimumWidth(240);
   // The button is wide: three fifths of the widest line, however wide the
   // font makes that line.
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch(1);
-  buttonRow->addWidget(button1, 3);
+  buttonRow->addWidget(okButton, 3);
   buttonRow->addStretch(1);
   layout->addLayout(buttonRow);
-  connect(button1, &QPushButton::clicked, this, &FirstRunWindow::button1Click);
+  connect(okButton, &QPushButton::clicked, this, &FirstRunWindow::okClicked);
 
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void FirstRunWindow::button1Click() {
+void FirstRunWindow::okClicked() {
   if (!isVisible()) return;
   // The measurement takes about half a second.
   setCursor(Qt::WaitCursor);
@@ -73,7 +73,7 @@ void FirstRunWindow::button1Click() {
 
 void FirstRunWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  button1->setFocus();
+  okButton->setFocus();
 }
 
 // Only OK closes the window: the window manager's close is refused.

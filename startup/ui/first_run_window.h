@@ -20,17 +20,17 @@ class FirstRunWindow : public QWidget {
   // `commands` measure and store the clock.
   explicit FirstRunWindow(graf::ClockCommands& commands, QWidget* parent = nullptr);
 
-  QLabel* label1;  // "Üdvözöllek!"
-  QLabel* label2;
-  QLabel* label3;
-  QLabel* label4;
-  QLabel* label5;
-  QPushButton* button1;  // "OK"
+  QLabel* greetingLabel;  // "Üdvözöllek!"
+  QLabel* textLine1;
+  QLabel* textLine2;
+  QLabel* textLine3;
+  QLabel* textLine4;
+  QPushButton* okButton;  // "OK"
 
  public slots:
   // Measures and stores the clock, then closes; a store that cannot be
   // written keeps the window open after its message.
-  void button1Click();
+  void okClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;

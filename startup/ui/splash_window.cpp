@@ -70,10 +70,10 @@ SplashWindow::SplashWindow(QWidget* parent)
   setFixedSize(kClientWidth, kClientHeight);
   setWindowOpacity(1.0);
 
-  image1 = new QLabel(this);
-  image1->setObjectName(QStringLiteral("Image1"));
-  image1->setGeometry(0, 0, kClientWidth, kClientHeight);
-  image1->setPixmap(splashPicture());
+  pictureLabel = new QLabel(this);
+  pictureLabel->setObjectName(QStringLiteral("Image1"));
+  pictureLabel->setGeometry(0, 0, kClientWidth, kClientHeight);
+  pictureLabel->setPixmap(splashPicture());
 
   auto* name = new QLabel(QStringLiteral("Grafolin 5.2"), this);
   name->setObjectName(QStringLiteral("NameLabel"));
@@ -83,21 +83,21 @@ SplashWindow::SplashWindow(QWidget* parent)
   name->setFont(big);
   name->setGeometry(12, 8, 200, 32);
 
-  timer1 = new QTimer(this);
-  timer1->setObjectName(QStringLiteral("Timer1"));
-  timer1->setInterval(graf::kSplashIntervalMs);
-  connect(timer1, &QTimer::timeout, this, &SplashWindow::timer1Timer);
-  timer1->start();
+  attemptTimer = new QTimer(this);
+  attemptTimer->setObjectName(QStringLiteral("Timer1"));
+  attemptTimer->setInterval(graf::kSplashIntervalMs);
+  connect(attemptTimer, &QTimer::timeout, this, &SplashWindow::attemptTimerFired);
+  attemptTimer->start();
 }
 
-void SplashWindow::timer1Timer() {
+void SplashWindow::attemptTimerFired() {
   if (finished_ || QApplication::activeModalWidget()) return;
   emit startupAttemptDue();
 }
 
 void SplashWindow::finish() {
   finished_ = true;
-  timer1->stop();
+  attemptTimer->stop();
   hide();
 }
 

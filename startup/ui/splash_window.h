@@ -24,8 +24,8 @@ class SplashWindow : public QWidget {
   void finish();
   bool finished() const { return finished_; }
 
-  QLabel* image1;
-  QTimer* timer1;
+  QLabel* pictureLabel;
+  QTimer* attemptTimer;
 
  signals:
   // The splash was shown or became the active window: the main window
@@ -38,7 +38,7 @@ class SplashWindow : public QWidget {
   // A tick of the timer. Once the splash is finished, and while a message box
   // waits for the user, the tick is let pass, so that start-up attempts never
   // pile up behind it.
-  void timer1Timer();
+  void attemptTimerFired();
 
  protected:
   bool event(QEvent* event) override;

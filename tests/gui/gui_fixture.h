@@ -77,7 +77,7 @@ class GuiTest : public ::testing::Test {
     // completes at the splash's first tick.
     ASSERT_FALSE(w->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return w->isVisible(); }));
-    app->splashWindow().timer1Timer();
+    app->splashWindow().attemptTimerFired();
     ASSERT_TRUE(app->startup().completed());
     ASSERT_TRUE(w->isEnabled());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));

@@ -46,8 +46,8 @@ class HelpWindows : public GuiTest {
   // Presses a mouse button on the full stop of the date line, and waits
   // until the notes window is the active one.
   void pressDot(Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(help().label17, button, Qt::NoModifier, help().label17->rect().center());
-    QTest::mouseRelease(help().label17, button, Qt::NoModifier, help().label17->rect().center());
+    QTest::mousePress(help().dateFullStop, button, Qt::NoModifier, help().dateFullStop->rect().center());
+    QTest::mouseRelease(help().dateFullStop, button, Qt::NoModifier, help().dateFullStop->rect().center());
     ASSERT_TRUE(notes().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&notes()));
   }
@@ -67,26 +67,26 @@ TEST_F(HelpWindows, F1OpensTheHelpWindowWithItsFivePagesInOrder) {
   EXPECT_TRUE(centredOnScreen(help()));
 
   QStringList tabs;
-  for (int i = 0; i < help().pageControl1->count(); ++i) tabs << help().pageControl1->tabText(i);
+  for (int i = 0; i < help().pages->count(); ++i) tabs << help().pages->tabText(i);
   EXPECT_EQ(tabs,
             (QStringList{"Függvény ábrázolása", "A program története", "Beállítások", "Egyéb", "Gyorsbillentyűk"}));
-  EXPECT_EQ(help().pageControl1->geometry(), QRect(0, 40, 441, 249));
-  EXPECT_EQ(help().pageControl1->currentIndex(), 0);
+  EXPECT_EQ(help().pages->geometry(), QRect(0, 40, 441, 249));
+  EXPECT_EQ(help().pages->currentIndex(), 0);
 
   // Two lines of credits in the strip above the notebook.
-  for (QLabel* credit : {help().credits1, help().credits2}) {
+  for (QLabel* credit : {help().creditsTitle, help().creditsAuthor}) {
     EXPECT_FALSE(credit->text().isEmpty());
     EXPECT_FALSE(credit->text().contains('\n'));
     EXPECT_TRUE(credit->alignment() & Qt::AlignHCenter);
     EXPECT_LE(credit->geometry().bottom(), 39);
   }
-  EXPECT_EQ(help().button1->text(), "OK");
-  EXPECT_EQ(help().button2->text(), "Képes súgó");
-  EXPECT_EQ(help().button2->statusTip(), "Az új súgó megnyitása");
-  EXPECT_GT(help().button2->x(), help().button1->geometry().right());
-  EXPECT_EQ(help().button1->geometry().center().x(), 441 / 2);
+  EXPECT_EQ(help().okButton->text(), "OK");
+  EXPECT_EQ(help().pictureHelpButton->text(), "Képes súgó");
+  EXPECT_EQ(help().pictureHelpButton->statusTip(), "Az új súgó megnyitása");
+  EXPECT_GT(help().pictureHelpButton->x(), help().okButton->geometry().right());
+  EXPECT_EQ(help().okButton->geometry().center().x(), 441 / 2);
   EXPECT_EQ(help().dateLine->text(), "Készült: 2004  április - 2006. november");
-  EXPECT_EQ(help().label17->text(), ".");
+  EXPECT_EQ(help().dateFullStop->text(), ".");
 }
 
 TEST_F(HelpWindows, EveryPageShowsItsLinesFromTopToBottom) {
@@ -130,11 +130,11 @@ TEST_F(HelpWindows, EveryPageShowsItsLinesFromTopToBottom) {
 
   for (int page : {0, 3, 4}) {
     SCOPED_TRACE(page);
-    help().pageControl1->setCurrentIndex(page);
+    help().pages->setCurrentIndex(page);
     const std::vector<QLabel*>& lines = help().pageLines(page);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_TRUE(lines[i]->isVisible()) << lines[i]->text().toStdString();
-      EXPECT_EQ(lines[i]->parentWidget(), help().pageControl1->widget(page));
+      EXPECT_EQ(lines[i]->parentWidget(), help().pages->widget(page));
       if (i > 0) {
         EXPECT_GE(lines[i]->y(), lines[i - 1]->geometry().bottom() + 1) << lines[i]->text().toStdString();
       }
@@ -156,14 +156,14 @@ TEST_F(HelpWindows, HistoryAndSettingsAreReadOnlyTextsThatScroll) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     QPlainTextEdit* text = help().*c.text;
-    EXPECT_EQ(text->parentWidget(), help().pageControl1->widget(c.page));
+    EXPECT_EQ(text->parentWidget(), help().pages->widget(c.page));
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     for (const QString& word : c.mentions)
       EXPECT_TRUE(text->toPlainText().contains(word, Qt::CaseInsensitive)) << word.toStdString();
     // Typing changes nothing.
     const QString before = text->toPlainText();
-    help().pageControl1->setCurrentIndex(c.page);
+    help().pages->setCurrentIndex(c.page);
     text->setFocus();
     QTest::keyClicks(text, "abc");
     EXPECT_EQ(text->toPlainText(), before);
@@ -194,7 +194,8 @@ TEST_F(HelpWindows, MarksSitInTheGapsOfTheirLines) {
       {"ax²", h.square1, h.pageLines(0)[2], "- Másodfokú: ax", "   ", true, "- Másodfokú: ax²+bx+c"},
       {"a(x-b)²", h.square2, h.pageLines(0)[3], "- Másodfokú 2: a(x-b)", "    ", true, "- Másodfokú 2: a(x-b)²+c"},
       {"legend", h.square3, h.pageLines(3)[4], "x^2 =  x", "", true, "x^2 = x², azaz x a négyzeten"},
-      {"full stop", h.label17, h.dateLine, "Készült: 2004", "  ", false, "Készült: 2004. április - 2006. november"},
+      {"full stop", h.dateFullStop, h.dateLine, "Készült: 2004", "  ", false,
+       "Készült: 2004. április - 2006. november"},
   };
   openHelp();
   for (const Case& c : cases) {
@@ -238,7 +239,7 @@ TEST_F(HelpWindows, AnyMouseButtonOnTheDotOpensTheNotesOverADimmedHelpWindow) {
 
     // "OKÉ": the help window is opaque and usable again; the main window
     // waits for the help window.
-    QTest::mouseClick(notes().button1, Qt::LeftButton);
+    QTest::mouseClick(notes().okButton, Qt::LeftButton);
     EXPECT_FALSE(notes().isVisible());
     EXPECT_EQ(opacity(help()), 255);
     EXPECT_TRUE(help().isEnabled());
@@ -246,7 +247,7 @@ TEST_F(HelpWindows, AnyMouseButtonOnTheDotOpensTheNotesOverADimmedHelpWindow) {
     EXPECT_FALSE(w->isEnabled());
 
     // "OK": the main window is usable again.
-    QTest::mouseClick(help().button1, Qt::LeftButton);
+    QTest::mouseClick(help().okButton, Qt::LeftButton);
     EXPECT_FALSE(help().isVisible());
     EXPECT_TRUE(w->isEnabled());
   }
@@ -258,8 +259,8 @@ TEST_F(HelpWindows, EveryWayOfClosingTheNotesLeavesTheHelpWindowOpaqueAndUsable)
     std::function<void(NotesWindow&)> close;
   };
   const Case cases[] = {
-      {"OKÉ", [](NotesWindow& n) { QTest::mouseClick(n.button1, Qt::LeftButton); }},
-      {"OKÉ from the keyboard", [](NotesWindow& n) { QTest::keyClick(n.button1, Qt::Key_Space); }},
+      {"OKÉ", [](NotesWindow& n) { QTest::mouseClick(n.okButton, Qt::LeftButton); }},
+      {"OKÉ from the keyboard", [](NotesWindow& n) { QTest::keyClick(n.okButton, Qt::Key_Space); }},
       {"Escape", [](NotesWindow& n) { QTest::keyClick(&n, Qt::Key_Escape); }},
       {"the window manager", [](NotesWindow& n) { n.close(); }},
   };
@@ -281,7 +282,7 @@ TEST_F(HelpWindows, EveryWayOfClosingTheNotesLeavesTheHelpWindowOpaqueAndUsable)
 TEST_F(HelpWindows, OkOfTheHelpWindowClosesTheNotesToo) {
   openHelp();
   pressDot();
-  help().button1Click();
+  help().okClicked();
   EXPECT_FALSE(notes().isVisible());
   EXPECT_FALSE(help().isVisible());
   EXPECT_TRUE(w->isEnabled());
@@ -301,21 +302,21 @@ TEST_F(HelpWindows, TheNotesWindowShowsItsGreetingPicturesAndNotes) {
   EXPECT_EQ(n.size(), QSize(313, 385));
   EXPECT_FALSE(n.windowFlags() & kTitleBarButtons);
   EXPECT_TRUE(centredOnScreen(n));
-  EXPECT_EQ(n.label1->text(), "ÜGYES!");
-  EXPECT_TRUE(n.label1->alignment() & Qt::AlignHCenter);
-  EXPECT_EQ(n.label2->text(), "A program esetleges hibáiért elnézést kérek!");
-  EXPECT_EQ(n.label3->text(), "Valószínűleg lesz újabb változat is.");
-  EXPECT_EQ(n.label4->text(), "Designed for Microsoft Windows XP");
-  EXPECT_EQ(n.button1->text(), "OKÉ");
+  EXPECT_EQ(n.cheerLabel->text(), "ÜGYES!");
+  EXPECT_TRUE(n.cheerLabel->alignment() & Qt::AlignHCenter);
+  EXPECT_EQ(n.apologyLabel->text(), "A program esetleges hibáiért elnézést kérek!");
+  EXPECT_EQ(n.nextVersionLabel->text(), "Valószínűleg lesz újabb változat is.");
+  EXPECT_EQ(n.logoLabel->text(), "Designed for Microsoft Windows XP");
+  EXPECT_EQ(n.okButton->text(), "OKÉ");
   // From top to bottom: greeting, picture, note, and the line at the bottom
   // beside its small picture.
-  EXPECT_LT(n.label1->geometry().bottom(), n.image1->y());
-  EXPECT_LT(n.image1->geometry().bottom(), n.label2->y());
-  EXPECT_LT(n.label2->y(), n.label3->y());
-  EXPECT_EQ(n.image2->y(), n.label4->y());
-  EXPECT_GT(n.image2->y(), n.button1->geometry().bottom());
+  EXPECT_LT(n.cheerLabel->geometry().bottom(), n.topPicture->y());
+  EXPECT_LT(n.topPicture->geometry().bottom(), n.apologyLabel->y());
+  EXPECT_LT(n.apologyLabel->y(), n.nextVersionLabel->y());
+  EXPECT_EQ(n.logoPicture->y(), n.logoLabel->y());
+  EXPECT_GT(n.logoPicture->y(), n.okButton->geometry().bottom());
   // Pictures, not blanks.
-  for (QLabel* picture : {n.image1, n.image2}) {
+  for (QLabel* picture : {n.topPicture, n.logoPicture}) {
     const QImage image = picture->pixmap().toImage();
     ASSERT_FALSE(image.isNull());
     QSet<QRgb> colours;
@@ -324,8 +325,8 @@ TEST_F(HelpWindows, TheNotesWindowShowsItsGreetingPicturesAndNotes) {
     EXPECT_GE(colours.size(), 4);
     EXPECT_FALSE(picture->accessibleName().isEmpty());
   }
-  QTest::mouseClick(n.button1, Qt::LeftButton);
-  QTest::mouseClick(help().button1, Qt::LeftButton);
+  QTest::mouseClick(n.okButton, Qt::LeftButton);
+  QTest::mouseClick(help().okButton, Qt::LeftButton);
 }
 
 TEST_F(HelpWindows, PictureHelpOpensTheWelcomeTopicAndShowsItsHint) {
@@ -333,9 +334,9 @@ TEST_F(HelpWindows, PictureHelpOpensTheWelcomeTopicAndShowsItsHint) {
   app->helpHook = [&](const QString& topic) { topics << topic; };
   openHelp();
   QTest::mouseMove(&help(), QPoint(2, 2));
-  QTest::mouseMove(help().button2, QPoint(5, 5));
+  QTest::mouseMove(help().pictureHelpButton, QPoint(5, 5));
   EXPECT_TRUE(QTest::qWaitFor([&] { return panel(0) == "Az új súgó megnyitása"; })) << panel(0).toStdString();
-  QTest::mouseClick(help().button2, Qt::LeftButton);
+  QTest::mouseClick(help().pictureHelpButton, Qt::LeftButton);
   EXPECT_EQ(topics, QStringList{"Üdvözlés"});
   EXPECT_TRUE(help().isVisible());
   EXPECT_FALSE(w->isEnabled());

@@ -61,7 +61,7 @@ class Keyboard : public GuiTest {
   }
   void openNotes() {
     openHelp();
-    QLabel* dot = app->helpWindow().label17;
+    QLabel* dot = app->helpWindow().dateFullStop;
     QTest::mouseClick(dot, Qt::LeftButton, Qt::NoModifier, dot->rect().center());
     ASSERT_TRUE(hasKeyboard(&app->notesWindow()));
   }
@@ -80,9 +80,9 @@ class Keyboard : public GuiTest {
     openSettings();
     SettingsWindow& settings = app->settingsWindow();
     settings.askColor = [](Setting, const QColor&) -> std::optional<QColor> { return QColor(255, 255, 255); };
-    settings.pageControl1->setCurrentIndex(1);
+    settings.pages->setCurrentIndex(1);
     QTest::mouseClick(settings.customButton(Setting::Grid), Qt::LeftButton);
-    QTest::mouseClick(settings.speedButton1, Qt::LeftButton);
+    QTest::mouseClick(settings.okButton, Qt::LeftButton);
     ASSERT_TRUE(hasKeyboard(&app->matchingColoursWindow()));
   }
   void openSaveLoad() {
@@ -115,29 +115,30 @@ TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButtonInEveryWindow) {
   } cases[] = {
       {"main window, M&utasd a függvényt!", [&] { typeFields("1", "2"); }, [&] { return button("Button1"); },
        [&] { return st().table.functionCount == 1; }},
-      {"help, OK", [&] { openHelp(); }, [&] { return app->helpWindow().button1; },
+      {"help, OK", [&] { openHelp(); }, [&] { return app->helpWindow().okButton; },
        [&] { return !app->helpWindow().isVisible(); }},
-      {"notes, OKÉ", [&] { openNotes(); }, [&] { return app->notesWindow().button1; },
+      {"notes, OKÉ", [&] { openNotes(); }, [&] { return app->notesWindow().okButton; },
        [&] { return !app->notesWindow().isVisible() && app->helpWindow().isVisible(); }},
-      {"settings, Mégse", [&] { openSettings(); }, [&] { return app->settingsWindow().speedButton2; },
+      {"settings, Mégse", [&] { openSettings(); }, [&] { return app->settingsWindow().cancelButton; },
        [&] { return !app->settingsWindow().isVisible() && !app->settingsState().settingsChanged; }},
-      {"settings, OK", [&] { openSettings(); }, [&] { return app->settingsWindow().speedButton1; },
+      {"settings, OK", [&] { openSettings(); }, [&] { return app->settingsWindow().okButton; },
        [&] { return !app->settingsWindow().isVisible(); }},
       {"clock override, Felülbírálás",
        [&] {
          openClockOverride();
-         app->clockOverrideWindow().edit1->setText(QStringLiteral("1800"));
+         app->clockOverrideWindow().clockField->setText(QStringLiteral("1800"));
        },
-       [&] { return app->clockOverrideWindow().button1; },
+       [&] { return app->clockOverrideWindow().overrideButton; },
        [&] { return !app->clockOverrideWindow().isVisible() && clockStore.values[kClockValueName] == "1800"; }},
       {"save/load, Tölt", [&] { openSaveLoad(); }, [&] { return buttonOf(app->saveLoadWindow(), "Button2"); },
        [&] { return openDialogs == 1 && app->saveLoadWindow().isVisible(); }},
       {"save/load, Bezár", [&] { openSaveLoad(); }, [&] { return buttonOf(app->saveLoadWindow(), "Button3"); },
        [&] { return !app->saveLoadWindow().isVisible(); }},
-      {"first run, OK", [&] { ui::showInFront(&app->firstRunWindow()); }, [&] { return app->firstRunWindow().button1; },
+      {"first run, OK", [&] { ui::showInFront(&app->firstRunWindow()); },
+       [&] { return app->firstRunWindow().okButton; },
        [&] { return !app->firstRunWindow().isVisible() && clockMeter.measurements == 1; }},
       {"matching colours, Átállít", [&] { openMatchingColours(); },
-       [&] { return app->matchingColoursWindow().button2; },
+       [&] { return app->matchingColoursWindow().changeButton; },
        [&] { return !app->matchingColoursWindow().isVisible() && app->settingsWindow().isVisible(); }},
       {"function list, Összegük", [&] { openFunctionList(); },
        [&] { return buttonOf(app->functionListWindow(), "Button1"); },
@@ -176,7 +177,7 @@ TEST_F(Keyboard, TheWindowBeneathGetsTheKeysBackWhenAWindowOrBoxCloses) {
       {"help, OK",
        [&] {
          openHelp();
-         QTest::mouseClick(app->helpWindow().button1, Qt::LeftButton);
+         QTest::mouseClick(app->helpWindow().okButton, Qt::LeftButton);
        },
        [&] { return w; }},
       {"help, Escape",
@@ -188,13 +189,13 @@ TEST_F(Keyboard, TheWindowBeneathGetsTheKeysBackWhenAWindowOrBoxCloses) {
       {"notes, OKÉ",
        [&] {
          openNotes();
-         QTest::mouseClick(app->notesWindow().button1, Qt::LeftButton);
+         QTest::mouseClick(app->notesWindow().okButton, Qt::LeftButton);
        },
        [&] { return &app->helpWindow(); }},
       {"settings, Mégse",
        [&] {
          openSettings();
-         QTest::mouseClick(app->settingsWindow().speedButton2, Qt::LeftButton);
+         QTest::mouseClick(app->settingsWindow().cancelButton, Qt::LeftButton);
        },
        [&] { return w; }},
       {"clock override, closed by the window manager",
@@ -207,7 +208,7 @@ TEST_F(Keyboard, TheWindowBeneathGetsTheKeysBackWhenAWindowOrBoxCloses) {
       {"matching colours, Átállít",
        [&] {
          openMatchingColours();
-         QTest::mouseClick(app->matchingColoursWindow().button2, Qt::LeftButton);
+         QTest::mouseClick(app->matchingColoursWindow().changeButton, Qt::LeftButton);
        },
        [&] { return &app->settingsWindow(); }},
       {"save/load, Bezár",

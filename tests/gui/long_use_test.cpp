@@ -54,7 +54,7 @@ class LongUse : public GuiTest {
     SettingsWindow& s = app->settingsWindow();
     key(Qt::Key_F2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-    QTest::mouseClick(s.speedButton1, Qt::LeftButton);
+    QTest::mouseClick(s.okButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !app->settingsState().settingsChanged; }));
   }

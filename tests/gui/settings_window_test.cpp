@@ -111,11 +111,11 @@ TEST_F(SettingsWindowTest, OpensOverADisabledMainWindowWithTheSettingsInForce) {
   EXPECT_EQ(s->windowTitle(), "Beállítások");
   EXPECT_FALSE(w->isEnabled());
   QStringList tabs;
-  for (int k = 0; k < s->pageControl1->count(); ++k) tabs << s->pageControl1->tabText(k);
+  for (int k = 0; k < s->pages->count(); ++k) tabs << s->pages->tabText(k);
   EXPECT_EQ(tabs, (QStringList{"Általános", "Színek", "Kapcsolók", "Megjelenés"}));
-  EXPECT_EQ(s->speedButton1->text(), "OK");
-  EXPECT_EQ(s->speedButton2->text(), "Mégse");
-  EXPECT_EQ(s->speedButton3->text(), "Alapbeállítások visszaállítása");
+  EXPECT_EQ(s->okButton->text(), "OK");
+  EXPECT_EQ(s->cancelButton->text(), "Mégse");
+  EXPECT_EQ(s->defaultsButton->text(), "Alapbeállítások visszaállítása");
 
   // The pickers start with their own texts and lists.
   const struct {
@@ -172,7 +172,7 @@ TEST_F(SettingsWindowTest, OkAppliesRedrawsAndStores) {
   choose(Setting::Optimize, QStringLiteral("Ki"));
   choose(Setting::Step, QStringLiteral("Normál"));
   type(Setting::Quadratic, QStringLiteral("piros"));  // not a name: ignored
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
 
   EXPECT_EQ(st().settings.colorLinear, 0xFF0000u);
@@ -201,7 +201,7 @@ TEST_F(SettingsWindowTest, OkAppliesRedrawsAndStores) {
 
   // OK without touching anything still closes and rewrites the same record.
   QFile::remove(kSettingsFileName);
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
   EXPECT_EQ(settingsFileBytes(), recordBytes(expected));
 }
@@ -211,7 +211,7 @@ TEST_F(SettingsWindowTest, OkAppliesRedrawsAndStores) {
 // nothing.
 TEST_F(SettingsWindowTest, ReturnKeepsTheTypedTextAndAnUnknownNameChangesNothing) {
   open();
-  s->pageControl1->setCurrentIndex(1);
+  s->pages->setCurrentIndex(1);
   const struct {
     Setting setting;
     const char* text;
@@ -228,7 +228,7 @@ TEST_F(SettingsWindowTest, ReturnKeepsTheTypedTextAndAnUnknownNameChangesNothing
     EXPECT_EQ(s->picker(t.setting)->currentText(), text);
   }
   EXPECT_TRUE(s->isVisible());  // Return is no OK
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
   EXPECT_EQ(st().settings.colorQuadratic, kDefaultColorQuadratic);
   EXPECT_EQ(st().settings.colorGrid, kDefaultColorGrid);
@@ -243,7 +243,7 @@ TEST_F(SettingsWindowTest, ChoicesSurviveAVisitToAnotherProgram) {
   choose(Setting::Grid, QStringLiteral("Sárga"));
   leaveProgram();
   turnTo(s);
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
   EXPECT_EQ(st().settings.colorGrid, 0x00FFFFu);
   PlotState expected;
@@ -268,7 +268,7 @@ TEST_F(SettingsWindowTest, SwitchingBetweenTheProgramsWindowsActivatesAnew) {
   turnTo(&list);
   turnTo(s);
   EXPECT_EQ(label(StateLabel::Sound), "Be");
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
   EXPECT_EQ(st().settings.colorGrid, kDefaultColorGrid);
 }
@@ -290,7 +290,7 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndRetried) {
   ASSERT_TRUE(QDir().mkdir(kSettingsFileName));  // a folder in the file's place
   open();
   choose(Setting::Linear, QStringLiteral("Kék"));
-  click(s->speedButton1);
+  click(s->okButton);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes.pending().empty(); }));
   const std::vector<SeenBox> seen = boxes.take();
   ASSERT_EQ(seen.size(), 1u);
@@ -303,7 +303,7 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndRetried) {
 
   ASSERT_TRUE(QDir().rmdir(kSettingsFileName));
   open();
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
   PlotState expected;
   expected.settings.colorLinear = 0xFF0000;
@@ -313,7 +313,7 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndRetried) {
 TEST_F(SettingsWindowTest, CancelAndTheCloseButtonAssignAndStoreNothing) {
   open();
   choose(Setting::Linear, QStringLiteral("Szürke"));
-  click(s->speedButton2);
+  click(s->cancelButton);
   EXPECT_FALSE(s->isVisible());
   EXPECT_TRUE(w->isEnabled());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -336,7 +336,7 @@ TEST_F(SettingsWindowTest, DefaultsRestoreEverythingAndStore) {
   st().settings.quickViewMode = 1;
   st().settings.sampleStep = 1.0;
   open();
-  click(s->speedButton3);
+  click(s->defaultsButton);
   expectStoredAndBack();
   PlotState expected;
   expected.settings.sampleStep = 0.1;
@@ -348,7 +348,7 @@ TEST_F(SettingsWindowTest, DefaultsRestoreEverythingAndStore) {
 
 TEST_F(SettingsWindowTest, TheBottomButtonWithTheKeyboardFocusStandsRaised) {
   open();
-  QPushButton* const buttons[] = {s->speedButton1, s->speedButton2, s->speedButton3};
+  QPushButton* const buttons[] = {s->okButton, s->cancelButton, s->defaultsButton};
   const auto raised = [&] {
     QList<QPushButton*> r;
     for (QPushButton* b : buttons)
@@ -357,23 +357,22 @@ TEST_F(SettingsWindowTest, TheBottomButtonWithTheKeyboardFocusStandsRaised) {
   };
   EXPECT_EQ(raised(), QList<QPushButton*>{});
   // Tab from the pickers onto "OK".
-  for (int k = 0; k < 40 && !s->speedButton1->hasFocus(); ++k)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_TRUE(s->speedButton1->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton1});
-  QTest::keyClick(s->speedButton1, Qt::Key_Tab);
-  ASSERT_TRUE(s->speedButton2->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton2});
-  QTest::keyClick(s->speedButton2, Qt::Key_Tab);
-  ASSERT_TRUE(s->speedButton3->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton3});
-  QTest::keyClick(s->speedButton3, Qt::Key_Backtab);
-  QTest::keyClick(s->speedButton2, Qt::Key_Backtab);
-  ASSERT_TRUE(s->speedButton1->hasFocus());
-  EXPECT_EQ(raised(), QList<QPushButton*>{s->speedButton1});
+  for (int k = 0; k < 40 && !s->okButton->hasFocus(); ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(s->okButton->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->okButton});
+  QTest::keyClick(s->okButton, Qt::Key_Tab);
+  ASSERT_TRUE(s->cancelButton->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->cancelButton});
+  QTest::keyClick(s->cancelButton, Qt::Key_Tab);
+  ASSERT_TRUE(s->defaultsButton->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->defaultsButton});
+  QTest::keyClick(s->defaultsButton, Qt::Key_Backtab);
+  QTest::keyClick(s->cancelButton, Qt::Key_Backtab);
+  ASSERT_TRUE(s->okButton->hasFocus());
+  EXPECT_EQ(raised(), QList<QPushButton*>{s->okButton});
 
   // Space presses the raised "OK"; the closed window leaves all three flat.
-  QTest::keyClick(s->speedButton1, Qt::Key_Space);
+  QTest::keyClick(s->okButton, Qt::Key_Space);
   expectStoredAndBack();
   EXPECT_EQ(raised(), QList<QPushButton*>{});
 }
@@ -385,10 +384,10 @@ TEST_F(SettingsWindowTest, AWhiteGridIsWarnedAbout) {
   };
   MatchingColoursWindow& warning = app->matchingColoursWindow();
   open();
-  s->pageControl1->setCurrentIndex(1);
+  s->pages->setCurrentIndex(1);
   click(s->customButton(Setting::Grid));
   EXPECT_EQ(s->picker(Setting::Grid)->currentText(), "Egyéni");
-  click(s->speedButton1);
+  click(s->okButton);
   EXPECT_TRUE(warning.isVisible());
   EXPECT_EQ(warning.windowTitle(), "Egyező színek");
   EXPECT_EQ(warning.message(), "négyzetháló színe egyezik a háttér színével;");
@@ -396,13 +395,13 @@ TEST_F(SettingsWindowTest, AWhiteGridIsWarnedAbout) {
   EXPECT_FALSE(w->isEnabled());
   EXPECT_EQ(st().settings.colorGrid, 0xFFFFFFu);  // in force, not yet stored
 
-  click(warning.button2);  // "Átállít"
+  click(warning.changeButton);  // "Átállít"
   EXPECT_FALSE(warning.isVisible());
   EXPECT_TRUE(s->isVisible());
-  click(s->speedButton1);
+  click(s->okButton);
   EXPECT_TRUE(warning.isVisible());
 
-  click(warning.button1);  // "Nem érdekel"
+  click(warning.ignoreButton);  // "Nem érdekel"
   EXPECT_FALSE(warning.isVisible());
   expectStoredAndBack();
   EXPECT_EQ(fieldText(app->settingsState().record, Setting::Grid), "16777215");
@@ -413,7 +412,7 @@ TEST_F(SettingsWindowTest, AWhiteGridIsWarnedAbout) {
 // last confirmed in it; cancelling changes nothing.
 TEST_F(SettingsWindowTest, CustomColourThroughTheRowsOwnDialog) {
   open();
-  s->pageControl1->setCurrentIndex(1);
+  s->pages->setCurrentIndex(1);
   QStringList seen;
   const auto answer = [&](std::optional<QColor> pick) {
     QTimer::singleShot(0, [&seen, pick] {
@@ -438,7 +437,7 @@ TEST_F(SettingsWindowTest, CustomColourThroughTheRowsOwnDialog) {
   click(s->customButton(Setting::Sum));
   EXPECT_EQ(seen, (QStringList{"ColorDialog1 #000000", "ColorDialog1 #010203", "ColorDialog7 #000000"}));
   EXPECT_EQ(s->picker(Setting::Sum)->currentText(), "Türkiz");
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
   EXPECT_EQ(st().settings.colorLinear, 0x030201u);
   EXPECT_EQ(st().settings.colorSum, kDefaultColorSum);
@@ -450,7 +449,7 @@ TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
   choose(Setting::Grid, QStringLiteral("Sárga"));
   EXPECT_FALSE(quick.isVisible());  // "Soha"
   choose(Setting::QuickView, QStringLiteral("Módosításkor"));
-  click(s->speedButton1);
+  click(s->okButton);
   expectStoredAndBack();
 
   EXPECT_EQ(st().settings.colorGrid, 0x00FFFFu);
@@ -467,7 +466,7 @@ TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
   EXPECT_EQ(picture.pixel(20, 176), qRgb(255, 0, 0));  // the linear sample in red
   EXPECT_TRUE(QTest::qWaitForWindowActive(s));         // the settings window keeps the focus
 
-  click(s->speedButton2);
+  click(s->cancelButton);
   EXPECT_FALSE(quick.isVisible());
   EXPECT_EQ(st().settings.colorGrid, 0x00FFFFu);
 }
@@ -514,7 +513,7 @@ TEST_F(StoredSettingsTest, LabelsShowTheFileAfterARestart) {
   EXPECT_EQ(s->picker(Setting::Quadratic)->currentText(), "Zöld");
   EXPECT_TRUE(app->quickViewWindow().isVisible());  // "Mindig"
   EXPECT_EQ(app->quickViewWindow().picture().pixel(100, 96), qRgb(128, 128, 128));
-  click(s->speedButton2);
+  click(s->cancelButton);
   EXPECT_FALSE(app->quickViewWindow().isVisible());
 }
 

@@ -105,7 +105,7 @@ class StartWithSetFile : public GuiTest {
     QCoreApplication::processEvents();
     EXPECT_EQ(st().table.functionCount, 0);
     EXPECT_TRUE(boxes.pending().empty());
-    app->splashWindow().timer1Timer();
+    app->splashWindow().attemptTimerFired();
     ASSERT_TRUE(app->startup().completed());
   }
   virtual const char* startFile() const = 0;

@@ -81,12 +81,12 @@ TEST_F(StartupWindows, SplashIsUpOverADisabledMainWindowUntilItsTimerTicks) {
   EXPECT_FALSE(hasCloseButton(splash));
   EXPECT_FALSE(splash->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_EQ(splash->size(), QSize(330, 145));
-  EXPECT_EQ(splash->image1->geometry(), QRect(0, 0, 330, 145));
-  EXPECT_EQ(splash->image1->pixmap().size(), QSize(330, 145));
+  EXPECT_EQ(splash->pictureLabel->geometry(), QRect(0, 0, 330, 145));
+  EXPECT_EQ(splash->pictureLabel->pixmap().size(), QSize(330, 145));
   EXPECT_EQ(splash->windowOpacity(), 1.0);
   EXPECT_TRUE(centred(splash));
-  EXPECT_TRUE(splash->timer1->isActive());
-  EXPECT_EQ(splash->timer1->interval(), 1500);
+  EXPECT_TRUE(splash->attemptTimer->isActive());
+  EXPECT_EQ(splash->attemptTimer->interval(), 1500);
   EXPECT_FALSE(w->isEnabled());
   EXPECT_EQ(w->statusPanelText(2), "");
 
@@ -94,10 +94,10 @@ TEST_F(StartupWindows, SplashIsUpOverADisabledMainWindowUntilItsTimerTicks) {
   closeByWindowManager(splash);
   EXPECT_TRUE(splash->isVisible());
 
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_FALSE(splash->isVisible());
-  EXPECT_FALSE(splash->timer1->isActive());
+  EXPECT_FALSE(splash->attemptTimer->isActive());
   EXPECT_EQ(splash->windowOpacity(), 0.0);  // 2400 MHz: faded out
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(w->statusPanelText(2), "Optimalizálás (2400 MHz)");
@@ -110,7 +110,7 @@ TEST_F(StartupWindows, SplashIsUpOverADisabledMainWindowUntilItsTimerTicks) {
 TEST_F(StartupWindows, FirstRunMeasuresOnOkAndTheNextTickStartsTheProgram) {
   meter.clocks = {1234};
   start();
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_FALSE(app->startup().completed());
   EXPECT_TRUE(firstRun->isVisible());
   EXPECT_TRUE(splash->isVisible());
@@ -122,21 +122,21 @@ TEST_F(StartupWindows, FirstRunMeasuresOnOkAndTheNextTickStartsTheProgram) {
   EXPECT_FALSE(hasCloseButton(firstRun));
   closeByWindowManager(firstRun);
   EXPECT_TRUE(firstRun->isVisible());
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_TRUE(firstRun->isVisible());
   EXPECT_FALSE(w->isEnabled());
   EXPECT_EQ(meter.measurements, 0);
 
   // OK has the focus: the space bar presses it.
-  ASSERT_TRUE(firstRun->button1->hasFocus());
-  QTest::keyClick(firstRun->button1, Qt::Key_Space);
+  ASSERT_TRUE(firstRun->okButton->hasFocus());
+  QTest::keyClick(firstRun->okButton, Qt::Key_Space);
   EXPECT_EQ(meter.measurements, 1);
   EXPECT_FALSE(firstRun->isVisible());
   EXPECT_EQ(store.values[kClockValueName], "1234");
   EXPECT_EQ(store.values[kInfoValueName], kInfoText);
   EXPECT_FALSE(w->isEnabled());  // until the next tick
 
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_TRUE(w->isEnabled());
   EXPECT_EQ(w->statusPanelText(2), "Optimalizálás (1234 MHz)");
@@ -147,7 +147,7 @@ TEST_F(StartupWindows, FirstRunMeasuresOnOkAndTheNextTickStartsTheProgram) {
   // The next start goes straight through.
   app.reset();
   start();
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_FALSE(firstRun->isVisible());
   EXPECT_EQ(app->clock().cpuMhz, 1234);
@@ -156,15 +156,15 @@ TEST_F(StartupWindows, FirstRunMeasuresOnOkAndTheNextTickStartsTheProgram) {
 
 TEST_F(StartupWindows, FirstRunWindowShowsItsTexts) {
   start();
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   ASSERT_TRUE(firstRun->isVisible());
   EXPECT_EQ(firstRun->windowTitle(), "Első indítás");
   const std::vector<std::pair<QLabel*, const char*>> lines = {
-      {firstRun->label1, "Üdvözöllek!"},
-      {firstRun->label2, "Ezen a rendszeren most fut először a Grafolin,"},
-      {firstRun->label3, "ezért kérlek kattints az OK gombra, hogy a számítógépedhez"},
-      {firstRun->label4, "legyen beállítva a program, így nyújtson maximális teljesítményt."},
-      {firstRun->label5, "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére"},
+      {firstRun->greetingLabel, "Üdvözöllek!"},
+      {firstRun->textLine1, "Ezen a rendszeren most fut először a Grafolin,"},
+      {firstRun->textLine2, "ezért kérlek kattints az OK gombra, hogy a számítógépedhez"},
+      {firstRun->textLine3, "legyen beállítva a program, így nyújtson maximális teljesítményt."},
+      {firstRun->textLine4, "Ajánlatos, de nem szükséges minden futó alkalmazást bezárni a mérés idejére"},
   };
   int previousBottom = -1;
   for (const auto& [label, text] : lines) {
@@ -173,10 +173,10 @@ TEST_F(StartupWindows, FirstRunWindowShowsItsTexts) {
     EXPECT_GT(label->y(), previousBottom) << text;  // top to bottom
     previousBottom = label->y();
   }
-  EXPECT_GT(firstRun->label1->font().pointSizeF(), firstRun->label2->font().pointSizeF());
-  EXPECT_EQ(firstRun->button1->text(), "OK");
-  EXPECT_GT(firstRun->button1->y(), previousBottom);
-  EXPECT_GT(firstRun->button1->width(), firstRun->width() / 2);
+  EXPECT_GT(firstRun->greetingLabel->font().pointSizeF(), firstRun->textLine1->font().pointSizeF());
+  EXPECT_EQ(firstRun->okButton->text(), "OK");
+  EXPECT_GT(firstRun->okButton->y(), previousBottom);
+  EXPECT_GT(firstRun->okButton->width(), firstRun->width() / 2);
   EXPECT_TRUE(centred(firstRun));
 }
 
@@ -184,8 +184,8 @@ TEST_F(StartupWindows, UnwritableStoreIsReportedAndThisRunStartsWithTheMeasuredC
   meter.clocks = {1600};
   store.failure = "„/x/Grafolin.conf”: a fájl írásvédett.";
   start();
-  splash->timer1Timer();
-  QTest::mouseClick(firstRun->button1, Qt::LeftButton);
+  splash->attemptTimerFired();
+  QTest::mouseClick(firstRun->okButton, Qt::LeftButton);
   EXPECT_EQ(boxes.take(), std::vector<SeenBox>({box("Error",
                                                     "A(z) „Proci sebessége (MHz)” érték nem menthető.\n"
                                                     "„/x/Grafolin.conf”: a fájl írásvédett.\n"
@@ -193,7 +193,7 @@ TEST_F(StartupWindows, UnwritableStoreIsReportedAndThisRunStartsWithTheMeasuredC
                                                     "következő indításkor újra mér.",
                                                     QMessageBox::Critical)}));
   EXPECT_TRUE(firstRun->isVisible());
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_TRUE(app->startup().completed());
   EXPECT_FALSE(firstRun->isVisible());
   EXPECT_TRUE(w->isEnabled());
@@ -207,17 +207,17 @@ TEST_F(StartupWindows, TickWaitsWhileAMessageBoxIsOpen) {
   open.setModal(true);
   open.show();
   ASSERT_EQ(QApplication::activeModalWidget(), &open);
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_FALSE(app->startup().completed());
   open.close();
   boxes.take();
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_TRUE(app->startup().completed());
 }
 
 TEST_F(StartupWindows, ClosingTheMainWindowDuringTheFirstRunEndsTheProgram) {
   start();
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   ASSERT_TRUE(firstRun->isVisible());
   ASSERT_FALSE(w->isEnabled());
   QSignalSpy closed(w, &MainWindow::closed);
@@ -229,7 +229,7 @@ TEST_F(StartupWindows, FunctionWindowOnOpensTheFunctionListWithItsActionChecked)
   store.values[kClockValueName] = "900";
   start();
   app->state().settings.functionWindowOn = true;
-  splash->timer1Timer();
+  splash->attemptTimerFired();
   EXPECT_TRUE(app->functionListWindow().isVisible());
   EXPECT_TRUE(w->action("Fvmutat")->isChecked());
   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
@@ -250,8 +250,8 @@ class ClockOverrideWindowTest : public GuiTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
   void press(const QString& text) {
-    window->edit1->setText(text);
-    QTest::mouseClick(window->button1, Qt::LeftButton);
+    window->clockField->setText(text);
+    QTest::mouseClick(window->overrideButton, Qt::LeftButton);
   }
   void expectSettingsWindowRestored() {
     EXPECT_EQ(settings->windowOpacity(), 1.0);
@@ -267,18 +267,18 @@ TEST_F(ClockOverrideWindowTest, ShowsItsTextsAndDimsTheSettingsWindow) {
   open();
   EXPECT_EQ(window->windowTitle(), "Processzor órajelének felülbírálása");
   EXPECT_TRUE(hasCloseButton(window));
-  EXPECT_EQ(window->label1->text(), "Órajel:");
-  EXPECT_EQ(window->label2->text(), "MHz");
-  EXPECT_EQ(window->label3->text(), "FIGYELEM!");
-  EXPECT_EQ(window->label3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_GT(window->label3->font().pointSizeF(), window->label4->font().pointSizeF());
-  EXPECT_EQ(window->label4->text(), "A felülbírálás csak akkor javasolt, ha a felismerés teljesen rossz!");
-  EXPECT_EQ(window->label5->text(), "A megváltoztatott órajel befolyásolja a program működését!");
-  EXPECT_EQ(window->label6->text(), "Használat csak saját felelősségre!");
-  EXPECT_EQ(window->button1->text(), "Felülbírálás");
-  EXPECT_LT(window->image1->x(), window->label1->x());
-  EXPECT_GT(window->image2->x(), window->label2->x());
-  EXPECT_EQ(window->edit1->text(), "2400");
+  EXPECT_EQ(window->clockCaption->text(), "Órajel:");
+  EXPECT_EQ(window->unitLabel->text(), "MHz");
+  EXPECT_EQ(window->warningTitle->text(), "FIGYELEM!");
+  EXPECT_EQ(window->warningTitle->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_GT(window->warningTitle->font().pointSizeF(), window->adviceLabel->font().pointSizeF());
+  EXPECT_EQ(window->adviceLabel->text(), "A felülbírálás csak akkor javasolt, ha a felismerés teljesen rossz!");
+  EXPECT_EQ(window->effectLabel->text(), "A megváltoztatott órajel befolyásolja a program működését!");
+  EXPECT_EQ(window->riskLabel->text(), "Használat csak saját felelősségre!");
+  EXPECT_EQ(window->overrideButton->text(), "Felülbírálás");
+  EXPECT_LT(window->leftWarningPicture->x(), window->clockCaption->x());
+  EXPECT_GT(window->rightWarningPicture->x(), window->unitLabel->x());
+  EXPECT_EQ(window->clockField->text(), "2400");
   EXPECT_EQ(qRound(settings->windowOpacity() * 255), 100);
   EXPECT_FALSE(settings->isEnabled());
   EXPECT_TRUE(centred(window));
@@ -330,7 +330,7 @@ TEST_F(ClockOverrideWindowTest, StoreThatCannotBeWrittenKeepsTheWindowOpenWithTh
                                                     "„/x/Grafolin.conf”: a fájl írásvédett.",
                                                     QMessageBox::Critical)}));
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->edit1->text(), "800");
+  EXPECT_EQ(window->clockField->text(), "800");
   EXPECT_FALSE(settings->isEnabled());
   window->close();
   expectSettingsWindowRestored();
@@ -347,36 +347,36 @@ TEST_F(ClockOverrideWindowTest, NewProcessorStoresANewMeasurementForTheNextStart
   EXPECT_TRUE(settings->isVisible());
   // The override window opened afterwards still offers the clock of this run.
   app->openClockOverride();
-  EXPECT_EQ(window->edit1->text(), "2400");
+  EXPECT_EQ(window->clockField->text(), "2400");
   window->close();
 }
 
 TEST_F(ClockOverrideWindowTest, SettingsWindowsClockControlsChangeOnlyTheStoredClock) {
   key(Qt::Key_F2);
   ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-  EXPECT_EQ(settings->label48->text(), "2400 MHz");
+  EXPECT_EQ(settings->clockLabel->text(), "2400 MHz");
 
   // "Új processzorom van" measures again for the next start.
   clockMeter.clocks = {3100};
-  QTest::mouseClick(settings->button8, Qt::LeftButton);
+  QTest::mouseClick(settings->newProcessorButton, Qt::LeftButton);
   EXPECT_EQ(clockStore.values[kClockValueName], "3100");
-  EXPECT_EQ(settings->label48->text(), "2400 MHz");
+  EXPECT_EQ(settings->clockLabel->text(), "2400 MHz");
 
   // A double-click on the clock opens the override over the dimmed window.
-  QTest::mouseDClick(settings->label48, Qt::LeftButton);
+  QTest::mouseDClick(settings->clockLabel, Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_EQ(window->edit1->text(), "2400");
+  EXPECT_EQ(window->clockField->text(), "2400");
   EXPECT_EQ(qRound(settings->windowOpacity() * 255), 100);
   EXPECT_FALSE(settings->isEnabled());
-  window->edit1->selectAll();
-  QTest::keyClicks(window->edit1, " 800");
-  QTest::keyClick(window->edit1, Qt::Key_Return);
+  window->clockField->selectAll();
+  QTest::keyClicks(window->clockField, " 800");
+  QTest::keyClick(window->clockField, Qt::Key_Return);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(clockStore.values[kClockValueName], " 800");
   expectSettingsWindowRestored();
   settings->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-  EXPECT_EQ(settings->label48->text(), "2400 MHz");
+  EXPECT_EQ(settings->clockLabel->text(), "2400 MHz");
   EXPECT_EQ(app->clock().cpuMhz, 2400);
 }
 

@@ -90,26 +90,26 @@ class FakeUi : public MainWindowListener, public Notifier, public FunctionListPo
       fields[static_cast<std::size_t>(i)] = s.fields[static_cast<std::size_t>(i)];
       log.push_back("field " + std::to_string(i) + "=" + fields[static_cast<std::size_t>(i)]);
     }
-    if (parts & KShownKind) {
+    if (parts & ShownKind) {
       kind = s.kind;
       log.push_back("select " + std::to_string(kindNumber(kind)));
     }
-    if (parts & KShownCEnabled) cEnabled = s.cEnabled;
-    if (parts & KShownCaption) {
+    if (parts & ShownCEnabled) cEnabled = s.cEnabled;
+    if (parts & ShownCaption) {
       caption = s.caption;
       log.push_back("caption " + caption);
     }
-    if (parts & KShownCount) countPanel = s.countText;
-    if (parts & KShownDeleteLast) deleteLastEnabled = s.deleteLastEnabled;
-    if (parts & KShownReadout) {
+    if (parts & ShownCount) countPanel = s.countText;
+    if (parts & ShownDeleteLast) deleteLastEnabled = s.deleteLastEnabled;
+    if (parts & ShownReadout) {
       readoutX = s.readoutX;
       readoutY = s.readoutY;
     }
-    if (parts & KShownZoom) zoomLabel = s.zoomText;
-    if (parts & KShownCursor) cursor = s.cursor;
-    if (parts & KShownWheel) wheelVertical = s.wheelVertical;
-    if (parts & KShownRepeat) repeatInterval = s.repeatInterval;
-    if (parts & KShownPicture) ++pictureChanges;
+    if (parts & ShownZoom) zoomLabel = s.zoomText;
+    if (parts & ShownCursor) cursor = s.cursor;
+    if (parts & ShownWheel) wheelVertical = s.wheelVertical;
+    if (parts & ShownRepeat) repeatInterval = s.repeatInterval;
+    if (parts & ShownPicture) ++pictureChanges;
   }
 
   // Notifier
