@@ -27,6 +27,8 @@ run_packages=(
   fontconfig fonts-dejavu-core fonts-liberation2 fonts-symbola
   # The SVG icon engine that draws the program's window icon.
   libqt6svg6
+  # The PNG writer compresses with zlib directly.
+  zlib1g-dev
 )
 # The test suite and the benchmarks.
 test_packages=(

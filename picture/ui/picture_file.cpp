@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include <zlib.h>
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
@@ -38,28 +39,44 @@ struct PaletteIndices {
   int count = 0;
 };
 
-PaletteIndices paletteIndices(const Raster& picture) {
-  PaletteIndices p;
-  p.indices.resize(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight);
-  Color last = 0;
-  std::uint8_t lastIndex = 0;
-  bool started = false;
+// Fills `p` (its buffer kept from an earlier picture); false when there are
+// more than 256 colours.
+bool findPaletteIndices(const Raster& picture, PaletteIndices& p) {
+  constexpr std::size_t kPixels = static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight;
+  p.indices.resize(kPixels);
+  // Locals, not the members: a byte stored may be any object to the
+  // compiler, which would read the members again for every pixel.
+  std::uint8_t* out = p.indices.data();
+  Color* colors = p.colors.data();
   const Color* src = picture.data();
-  for (std::size_t i = 0; i < p.indices.size(); ++i) {
+  int count = 1;
+  colors[0] = src[0];
+  Color last = src[0];
+  std::uint8_t lastIndex = 0;
+  for (std::size_t i = 0; i < kPixels; ++i) {
     const Color c = src[i];
-    if (!started || c != last) {
+    if (c != last) {
       int k = 0;
-      while (k < p.count && p.colors[static_cast<std::size_t>(k)] != c) ++k;
-      if (k == p.count) {
-        if (p.count == 256) return {};
-        p.colors[static_cast<std::size_t>(p.count++)] = c;
+      while (k < count && colors[k] != c) ++k;
+      if (k == count) {
+        if (count == 256) {
+          p.count = 0;
+          return false;
+        }
+        colors[count++] = c;
       }
       last = c;
       lastIndex = static_cast<std::uint8_t>(k);
-      started = true;
     }
-    p.indices[i] = lastIndex;
+    out[i] = lastIndex;
   }
+  p.count = count;
+  return true;
+}
+
+PaletteIndices paletteIndices(const Raster& picture) {
+  PaletteIndices p;
+  if (!findPaletteIndices(picture, p)) return {};
   return p;
 }
 
@@ -120,6 +137,49 @@ void appendChunk(QByteArray& out, const char type[4], const char* data, qsizetyp
   appendBigEndian(out, crc32(out.constData() + start, size + 4));
 }
 
+// What writing a PNG needs beside the picture, kept by each thread from one
+// picture to the next: a folder of pictures then asks the memory allocator
+// for nothing large, which would hand the memory back to the system after
+// each picture and fault it in again for the next (a third of the time of a
+// folder). The compressor is zlib's stream as qCompress and compress2 set it
+// up, reset for each picture, so the bytes are the same.
+struct PngScratch {
+  PaletteIndices used;
+  std::vector<std::uint8_t> rows, above, row;
+  z_stream zlib{};
+  bool zlibReady = false;
+  PngScratch() { zlibReady = deflateInit(&zlib, kPngZlibLevel) == Z_OK; }
+  ~PngScratch() {
+    if (zlibReady) deflateEnd(&zlib);
+  }
+  PngScratch(const PngScratch&) = delete;
+  PngScratch& operator=(const PngScratch&) = delete;
+};
+
+PngScratch& pngScratch() {
+  thread_local PngScratch scratch;
+  return scratch;
+}
+
+// Appends the zlib stream of `data` to `out`; false when zlib fails.
+bool appendCompressed(PngScratch& s, const std::vector<std::uint8_t>& data, QByteArray& out) {
+  if (!s.zlibReady || deflateReset(&s.zlib) != Z_OK) return false;
+  const qsizetype start = out.size();
+  const uLong bound = deflateBound(&s.zlib, static_cast<uLong>(data.size()));
+  out.resize(start + static_cast<qsizetype>(bound));
+  s.zlib.next_in = const_cast<Bytef*>(data.data());
+  s.zlib.avail_in = static_cast<uInt>(data.size());
+  s.zlib.next_out = reinterpret_cast<Bytef*>(out.data() + start);
+  s.zlib.avail_out = static_cast<uInt>(bound);
+  const int result = deflate(&s.zlib, Z_FINISH);
+  if (result != Z_STREAM_END) {
+    out.resize(start);
+    return false;
+  }
+  out.resize(start + static_cast<qsizetype>(s.zlib.total_out));
+  return true;
+}
+
 }  // namespace
 
 // The picture as a palette PNG: the colours in the order they first appear,
@@ -135,8 +195,9 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
   const qsizetype width = static_cast<qsizetype>(Raster::kWidth) * n;
   const qsizetype height = static_cast<qsizetype>(Raster::kHeight) * n;
 
-  const PaletteIndices used = paletteIndices(picture);
-  if (used.count == 0) return {};
+  PngScratch& scratch = pngScratch();
+  PaletteIndices& used = scratch.used;
+  if (!findPaletteIndices(picture, used)) return {};
   const std::vector<std::uint8_t>& indices = used.indices;
   const auto& colors = used.colors;
   const int count = used.count;
@@ -147,15 +208,24 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
   // enlarged row is repeated n times, and a repeat filters to zeros.
   const qsizetype packed = (width * depth + 7) / 8;
   const qsizetype rowBytes = 1 + packed;
-  QByteArray rows(rowBytes * height, Qt::Uninitialized);
-  std::vector<std::uint8_t> above(static_cast<std::size_t>(packed), 0), row(static_cast<std::size_t>(packed), 0);
-  char* out = rows.data();
+  std::vector<std::uint8_t>& rows = scratch.rows;
+  std::vector<std::uint8_t>& above = scratch.above;
+  std::vector<std::uint8_t>& row = scratch.row;
+  rows.resize(static_cast<std::size_t>(rowBytes * height));
+  above.assign(static_cast<std::size_t>(packed), 0);
+  row.assign(static_cast<std::size_t>(packed), 0);
+  std::uint8_t* out = rows.data();
   for (int y = 0; y < Raster::kHeight; ++y) {
     const std::uint8_t* in = indices.data() + static_cast<std::size_t>(y) * Raster::kWidth;
     std::uint8_t* p = row.data();
+    const std::uint8_t* up = above.data();
     if (depth == 8) {
       for (int x = 0; x < Raster::kWidth; ++x)
         for (int k = 0; k < n; ++k) *p++ = in[x];
+    } else if (n == 1) {
+      int x = 0;
+      for (; x + 1 < Raster::kWidth; x += 2) *p++ = static_cast<std::uint8_t>((in[x] << 4) | in[x + 1]);
+      if (x < Raster::kWidth) *p++ = static_cast<std::uint8_t>(in[x] << 4);
     } else {
       int half = -1;  // a high nibble waiting for its low one
       for (int x = 0; x < Raster::kWidth; ++x)
@@ -170,8 +240,9 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
       if (half >= 0) *p++ = static_cast<std::uint8_t>(half << 4);
     }
     *out++ = 2;
-    for (qsizetype i = 0; i < packed; ++i)
-      *out++ = static_cast<char>(row[static_cast<std::size_t>(i)] - above[static_cast<std::size_t>(i)]);
+    p = row.data();
+    for (qsizetype i = 0; i < packed; ++i) out[i] = static_cast<std::uint8_t>(p[i] - up[i]);
+    out += packed;
     for (int k = 1; k < n; ++k, out += rowBytes) {
       out[0] = 2;
       std::memset(out + 1, 0, static_cast<std::size_t>(packed));
@@ -196,10 +267,16 @@ QByteArray encodePalettePng(const Raster& picture, int scale) {
     palette.append(static_cast<char>((c >> 16) & 0xFF));
   }
   appendChunk(png, "PLTE", palette.constData(), palette.size());
-  // qCompress puts the length before the zlib stream; PNG wants the stream.
-  const QByteArray compressed = qCompress(rows, kPngZlibLevel);
-  if (compressed.size() <= 4) return {};
-  appendChunk(png, "IDAT", compressed.constData() + 4, compressed.size() - 4);
+  // The IDAT chunk is compressed in place: its length goes in front once
+  // known, and its CRC covers its type and data.
+  const qsizetype lengthAt = png.size();
+  appendBigEndian(png, 0);
+  png.append("IDAT", 4);
+  if (!appendCompressed(scratch, rows, png)) return {};
+  const qsizetype dataSize = png.size() - lengthAt - 8;
+  for (int i = 0; i < 4; ++i)
+    png[lengthAt + i] = static_cast<char>(static_cast<std::uint32_t>(dataSize) >> (24 - 8 * i));
+  appendBigEndian(png, crc32(png.constData() + lengthAt + 4, dataSize + 4));
   appendChunk(png, "IEND", nullptr, 0);
   return png;
 }

@@ -4,13 +4,17 @@
 // smoothing or frame (on a high-density screen each pixel as a block of whole
 // screen pixels), and reports the mouse over it.
 //
-// Painting is a plain copy into the window of an image kept in the window's
-// own pixel format, brought up to date once per change of the raster.
+// Painting writes the raster's pixels straight into the window's own (a
+// single pass that converts their byte order); where that cannot be done, a
+// plain copy of an image kept in the window's pixel format, brought up to
+// date once per change of the raster.
 //
 // Its description for screen readers is made only when one asks for it, and
 // at most once per change of the picture: making it costs more than a redraw,
 // and most users never hear it.
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -52,6 +56,9 @@ class PictureWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Writes the pixels of `region` straight into the image the painter draws
+  // on; false, with nothing written, where that cannot be done.
+  bool paintInPlace(QPainter& painter, const QRegion& region);
   // The image painted, each pixel a scale × scale block.
   const QImage& shownImage(int scale);
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -218,7 +219,8 @@ TEST_F(PictureExport, AFullDiskOrAPipeKeepsWhatWasThere) {
 // A PNG holds a palette of the picture's colours: 4 bits a pixel up to 16
 // colours, 8 up to 256, true colour beyond. Whatever its bytes, it reads back
 // as exactly the picture's pixels, each as a block of the scale, and as the
-// pixels of the palette image Qt itself writes.
+// pixels of the palette image Qt itself writes, and its bytes do not depend
+// on the pictures written before it.
 TEST(PngFile, ReadsBackAsThePicturesPixelsWithTheFewestBitsThatHoldItsColours) {
   const struct {
     int colours;
@@ -246,6 +248,12 @@ TEST(PngFile, ReadsBackAsThePicturesPixelsWithTheFewestBitsThatHoldItsColours) {
       SCOPED_TRACE(::testing::Message() << c.colours << " colours, scale " << n);
       const QByteArray png = ui::encodePicture(picture, PictureFormat::Png, n);
       ASSERT_GT(png.size(), 33);
+      // A thread keeps what a PNG needs from one picture to the next: the
+      // same bytes come out after pictures of other sizes and depths as from
+      // a thread that writes its first.
+      QByteArray first;
+      std::thread([&] { first = ui::encodePicture(picture, PictureFormat::Png, n); }).join();
+      EXPECT_EQ(png, first);
       EXPECT_EQ(static_cast<int>(png[24]), c.depth == 0 ? 8 : c.depth);  // IHDR: bits per sample
       EXPECT_EQ(static_cast<int>(png[25]), c.depth == 0 ? 2 : 3);        // colour type: true colour or palette
       const QImage read = QImage::fromData(png, "png");

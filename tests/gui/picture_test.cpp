@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -89,6 +91,49 @@ TEST_F(Picture, AFrameAroundThePictureShowsWhileItHasTheFocus) {
   QTest::keyClick(picture(), Qt::Key_Backtab);
   ASSERT_FALSE(picture()->hasFocus());
   EXPECT_EQ(framed(w->grab().toImage()).first, 0) << "the frame goes with the focus";
+}
+
+// What the window itself holds, as the screen shows it (not a grab, which
+// paints the window once more into a picture of its own).
+TEST_F(Picture, WindowsOwnPixelsHoldThePictureAndARepaintOfPartChangesOnlyThatPart) {
+  plot("0.5", "10");
+  picture()->repaint();
+  const auto onScreen = [this] { return w->screen()->grabWindow(w->winId()).toImage(); };
+  const auto differences = [this](const QImage& shown, const QRect& within) {
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+      for (int x = within.left(); x <= within.right(); ++x) {
+        const QPoint client(MainWindow::kPictureLeft + x, MainWindow::kPictureTop + y);
+        if (w->childAt(client) == picture() && shown.pixel(client) != rasterPixel(x, y)) ++n;
+      }
+    return n;
+  };
+  const QRect whole(0, 0, Raster::kWidth, Raster::kHeight);
+  QImage shown = onScreen();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(differences(shown, whole), 0);
+
+  // New pixels everywhere, but only a part of the control painted: the rest
+  // keeps what it showed.
+  const QImage before = shown;
+  Raster& raster = app->picture();
+  raster.setPenColor(0x0000FF);
+  for (int y = 0; y < Raster::kHeight; y += 2) {
+    raster.moveTo(0, y);
+    raster.lineTo(Raster::kWidth, y);
+  }
+  const QRect part(30, 40, 101, 57);
+  picture()->repaint(part);
+  shown = onScreen();
+  EXPECT_EQ(differences(shown, part), 0);
+  int outside = 0;
+  for (int y = 0; y < Raster::kHeight; ++y)
+    for (int x = 0; x < Raster::kWidth; ++x) {
+      const QPoint client(MainWindow::kPictureLeft + x, MainWindow::kPictureTop + y);
+      if (!part.contains(x, y) && w->childAt(client) == picture() && shown.pixel(client) != before.pixel(client))
+        ++outside;
+    }
+  EXPECT_EQ(outside, 0);
 }
 
 TEST_F(Picture, HeldPanButtonsMoveThePictureOnlyOnTimerTicks) {
