@@ -13,7 +13,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${GRAFOLIN_BUILD:-build}
-if [ ! -x "$build/grafolin" ] || [ ! -f "$build/libgrafcore.a" ]; then
+# The desktop core's libraries (the libraries of the windows and of the
+# operating system need Qt): the native reference links them.
+core_libraries=()
+for library in "$build"/libgraf_*.a; do
+  case "$library" in *_ui.a | */libgraf_platform.a) ;; *) core_libraries+=("$library") ;; esac
+done
+if [ ! -x "$build/grafolin" ] || [ ! -f "$build/libgraf_plot.a" ]; then
   echo "web/test/run.sh: build the desktop program first (bash tools/build.sh)" >&2
   exit 2
 fi
@@ -49,8 +55,8 @@ if ! command -v chromium >/dev/null 2>&1; then
         apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends chromium; } || true
   fi
 fi
-g++ -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -I. web/test/native_reference.cpp "$build/libgrafcore.a" \
-  -pthread -o build-web/native_reference
+g++ -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -I. web/test/native_reference.cpp \
+  -Wl,--start-group "${core_libraries[@]}" -Wl,--end-group -pthread -o build-web/native_reference
 status=0
 node web/test/browser_test.mjs build-web/site "$build/grafolin" build-web/native_reference || status=$?
 if [ "$status" = 77 ]; then
