@@ -37,6 +37,7 @@ struct Background {
   static constexpr int kXAxisLeft = 41;     // where the x axis starts, left of the grid
   static constexpr int kYAxisBottom = 320;  // the y axis ends before it
   static constexpr int kTickReach = 1;      // a tick reaches this far to either side of its axis
+  static constexpr int kNumbersLeft = 50;   // the x axis's numbers end with the first at or left of it
   static constexpr Color kAxisColor = 0;
 
   int unit;

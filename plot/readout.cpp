@@ -46,38 +46,41 @@ void Commands::pictureClick() {
 
 void Commands::numberAxes() {
   if (!st_.flags.plotShown) return;
-  const int step = 8 / st_.view.zoomFactor;
+  // A number stands at every pan step along each axis, so that a pan moves
+  // them by whole numbers.
+  const int spacing = View::kPanPixels;
+  const int step = spacing / pixelsPerUnit(st_.view.zoomFactor);
   pic_.setPenColor(0);
   pic_.setBrushStyle(BrushStyle::Clear);
   PictureOverlay numbers;
   const auto write = [&](int k, int x, int y) { textOver(numbers.texts, x, y, std::to_string(k * step)); };
   int v = st_.view.originY(), k = 0;
   do {
-    v -= 32;
+    v -= spacing;
     k += 1;
     write(k, st_.view.originX() + 6, v - 6);
   } while (v > 0);
   v = st_.view.originY();
   k = 0;
   do {
-    v += 32;
+    v += spacing;
     k -= 1;
     write(k, st_.view.originX() + 6, v - 6);
-  } while (v < 320);
+  } while (v < Background::kGridBottom);
   v = st_.view.originX();
   k = 0;
   do {
-    v -= 32;
+    v -= spacing;
     k -= 1;
     write(k, v - 3, st_.view.originY() + 2);
-  } while (v > 50);
+  } while (v > Background::kNumbersLeft);
   v = st_.view.originX();
   k = 0;
   do {
-    v += 32;
+    v += spacing;
     k += 1;
     write(k, v - 3, st_.view.originY() + 2);
-  } while (v < 365);
+  } while (v < Background::kGridRight);
   drawOverlay(std::move(numbers));
   pictureChanged();
 }

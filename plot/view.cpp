@@ -25,7 +25,7 @@ void View::zoomStep() {
 }
 
 void View::recomputeCentre() {
-  const double perStep = 8.0 / zoomFactor;
+  const double perStep = static_cast<double>(kPanPixels) / pixelsPerUnit(zoomFactor);
   viewCentreY = panStepsY() * perStep;
   viewCentreX = panStepsX() * perStep;
 }

@@ -336,7 +336,7 @@ void MainWindow::createControls() {
   // The repeat timer of the pan buttons.
   panRepeatTimer_ = new QTimer(this);
   panRepeatTimer_->setObjectName(QStringLiteral("Timer1"));
-  panRepeatTimer_->setInterval(50);
+  panRepeatTimer_->setInterval(cmd_.shown().repeatInterval);
   connect(panRepeatTimer_, &QTimer::timeout, this, &MainWindow::panRepeatTick);
   panRepeatTimer_->start();
 
