@@ -120,8 +120,7 @@ PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& cl
 }
 
 std::string viewProblem(const ExportView& view) {
-  if (view.zoom != 1 && view.zoom != 2 && view.zoom != 4 && view.zoom != 8)
-    return "a nagyítás 1, 2, 4 vagy 8 lehet, nem " + std::to_string(view.zoom);
+  if (!View::isZoomFactor(view.zoom)) return "a nagyítás 1, 2, 4 vagy 8 lehet, nem " + std::to_string(view.zoom);
   if (view.right < -kMaxPanRight || view.right > kMaxPanRight)
     return "vízszintesen legfeljebb " + std::to_string(kMaxPanRight) + " lépés tolható el (-" +
            std::to_string(kMaxPanRight) + "…" + std::to_string(kMaxPanRight) + "), nem " + std::to_string(view.right);

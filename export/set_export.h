@@ -60,9 +60,8 @@ struct ExportView {
 // The bounds of a view: the pan buttons stop at five steps either side;
 // upwards and downwards the window sets no bound, and the command line stops
 // at kMaxPanUp steps.
-inline constexpr int kMaxPanRight = 5;
+inline constexpr int kMaxPanRight = View::kMaxPanX / View::kPanPixels;
 inline constexpr int kMaxPanUp = 10000;
-inline constexpr int kMaxScale = 8;
 
 // What is wrong with a view, in Hungarian, or empty when it can be shown.
 std::string viewProblem(const ExportView& view);

@@ -16,6 +16,8 @@ namespace graf {
 // then the rows bottom-up, each pixel as blue, green, red and each row padded
 // to a multiple of 4 bytes. The picture must exist.
 std::vector<std::uint8_t> encodeBitmap24(const Raster& picture, int scale = 1);
+// The largest scale of a picture file: each pixel as an 8 × 8 block.
+inline constexpr int kMaxScale = 8;
 
 // Whether a file name ends in `lowerSuffix` (given in small letters), in any
 // case of letters: "KEP.BMP" ends in ".bmp".

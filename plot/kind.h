@@ -14,27 +14,36 @@ namespace graf {
 
 enum class Kind { Linear = 1, Quadratic = 2, Quadratic2 = 3, AbsoluteValue = 4 };
 
+// f(x) of each kind, evaluated in exactly this order: Linear A·x + B (C
+// unused); Quadratic A·(x·x) + B·x + C; Quadratic2 A·((x − B)·(x − B)) + C;
+// AbsoluteValue |x − B|·A + C. The kind table and the redraw both use it.
+template <Kind K>
+inline double valueOf(double a, double b, double c, double x) {
+  if constexpr (K == Kind::Linear)
+    return a * x + b;
+  else if constexpr (K == Kind::Quadratic)
+    return a * (x * x) + b * x + c;
+  else if constexpr (K == Kind::Quadratic2)
+    return a * ((x - b) * (x - b)) + c;
+  else
+    return std::fabs(x - b) * a + c;
+}
+
 struct KindInfo {
   Kind kind;
   char digit;            // in function-set files, after a blank: " 1" .. " 4"
   const char* name;      // "Elsőfokú", as the option and the menu call it
   const char* listName;  // 13 characters wide, for the function list rows
   Color Settings::*color;
-  // f(x), evaluated in exactly this order: Linear A·x + B (C unused);
-  // Quadratic A·(x·x) + B·x + C; Quadratic2 A·((x − B)·(x − B)) + C;
-  // AbsoluteValue |x − B|·A + C.
-  double (*f)(double a, double b, double c, double x);
+  double (*f)(double a, double b, double c, double x);  // valueOf<kind>
 };
 
 inline constexpr std::array<KindInfo, 4> kKinds{{
-    {Kind::Linear, '1', "Elsőfokú", "Elsőfokú     ", &Settings::colorLinear,
-     [](double a, double b, double, double x) { return a * x + b; }},
-    {Kind::Quadratic, '2', "Másodfokú", "Másodfokú    ", &Settings::colorQuadratic,
-     [](double a, double b, double c, double x) { return a * (x * x) + b * x + c; }},
-    {Kind::Quadratic2, '3', "Másodfokú 2", "Másodfokú 2  ", &Settings::colorQuadratic2,
-     [](double a, double b, double c, double x) { return a * ((x - b) * (x - b)) + c; }},
+    {Kind::Linear, '1', "Elsőfokú", "Elsőfokú     ", &Settings::colorLinear, &valueOf<Kind::Linear>},
+    {Kind::Quadratic, '2', "Másodfokú", "Másodfokú    ", &Settings::colorQuadratic, &valueOf<Kind::Quadratic>},
+    {Kind::Quadratic2, '3', "Másodfokú 2", "Másodfokú 2  ", &Settings::colorQuadratic2, &valueOf<Kind::Quadratic2>},
     {Kind::AbsoluteValue, '4', "Abszolútértékes", "Absz. értékes", &Settings::colorAbsolute,
-     [](double a, double b, double c, double x) { return std::fabs(x - b) * a + c; }},
+     &valueOf<Kind::AbsoluteValue>},
 }};
 
 // The kind's number 1..4: its digit, and the position of its option.

@@ -128,8 +128,8 @@ template <class F>
 std::vector<CurvePiece> curvePieces(const PlotState& st, F f) {
   std::vector<CurvePiece> pieces;
   const double s = st.settings.sampleStep;
-  if (!(s > 0.0) || !(-80.0 + s > -80.0)) return pieces;
-  double x = -80.0;
+  if (!sampleStepEnds(s)) return pieces;
+  double x = kSampleFrom;
   PicturePoint here = samplePoint(st, x, f(x));
   bool open = false;
   do {
@@ -144,7 +144,7 @@ std::vector<CurvePiece> curvePieces(const PlotState& st, F f) {
     }
     here = next;
     x = xn;
-  } while (x < 80.0);
+  } while (x < kSampleTo);
   return pieces;
 }
 

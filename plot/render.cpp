@@ -50,15 +50,15 @@ struct Sampling {
 // whole-number arrays; the curves are then sampled one by one.
 bool sampleColumns(const PlotState& st, Sampling& sm) {
   const double s = st.settings.sampleStep;
-  if (!(s > 0.0) || !(-80.0 + s > -80.0)) return false;
-  if (!(160.0 / s < 1048576.0)) return false;  // steps this fine need no shared table
+  if (!sampleStepEnds(s)) return false;
+  if (!((kSampleTo - kSampleFrom) / s < 1048576.0)) return false;  // steps this fine need no shared table
   const double u = pixelsPerUnit(st.view.zoomFactor);
-  double x = -80.0;
+  double x = kSampleFrom;
   sm.x.push_back(x);
   do {
     x = x + s;
     sm.x.push_back(x);
-  } while (x < 80.0);
+  } while (x < kSampleTo);
   sm.column.resize(sm.x.size());
   for (std::size_t k = 0; k < sm.x.size(); ++k) {
     const double c = unroundedColumn(u, st.view.panX, sm.x[k]);
@@ -73,19 +73,6 @@ bool sampleColumns(const PlotState& st, Sampling& sm) {
     any = true;
   }
   return true;
-}
-
-// f(x) of one kind, in the same order of operations as the kind table.
-template <Kind K>
-inline double valueOf(double a, double b, double c, double x) {
-  if constexpr (K == Kind::Linear)
-    return a * x + b;
-  else if constexpr (K == Kind::Quadratic)
-    return a * (x * x) + b * x + c;
-  else if constexpr (K == Kind::Quadratic2)
-    return a * ((x - b) * (x - b)) + c;
-  else
-    return std::fabs(x - b) * a + c;
 }
 
 // Where a curve can be skipped. Its rows are worked out exactly as they are

@@ -69,8 +69,7 @@ inline double pixelRow(const PlotState& st, double y) {
 template <class F>
 void sampleCurve(const PlotState& st, Raster& pic, F f) {
   const double s = st.settings.sampleStep;
-  // A step that is not positive, or too small to move x, would never end.
-  if (!(s > 0.0) || !(-80.0 + s > -80.0)) return;
+  if (!sampleStepEnds(s)) return;
   const auto column = [&](double x) { return pixelColumn(st, x); };
   const auto row = [&](double y) { return pixelRow(st, y); };
   // Each segment runs from the point at x + s back to the point at x; the
@@ -78,7 +77,7 @@ void sampleCurve(const PlotState& st, Raster& pic, F f) {
   // A segment whose two columns lie on the same side beyond the picture sets
   // no pixel whatever its rows are, so its f values are not even computed.
   const auto beside = [](double a, double b) { return bothBeside<double>(a, b, Raster::kWidth); };
-  double x = -80.0;
+  double x = kSampleFrom;
   double px = column(x), py = 0;
   bool pyKnown = false;
   double lastX = x;  // the left end of the last segment, where its line ends
@@ -98,7 +97,7 @@ void sampleCurve(const PlotState& st, Raster& pic, F f) {
     }
     px = nx;
     x = xn;
-  } while (x < 80.0);
+  } while (x < kSampleTo);
   // Every segment is drawn from its right end to its left end, so the pen
   // ends at the left end of the last one.
   pic.moveTo(column(lastX), row(f(lastX)));

@@ -11,6 +11,13 @@
 
 namespace graf {
 
+// Curves are sampled from x = −80 to 80, a sample step apart.
+inline constexpr double kSampleFrom = -80.0;
+inline constexpr double kSampleTo = 80.0;
+// Whether sampling with the step `s` moves on and ends: a step that is not
+// positive, or too small to move x, would never end.
+inline bool sampleStepEnds(double s) { return s > 0.0 && kSampleFrom + s > kSampleFrom; }
+
 // The picture's geometry: the origin at rest lies at column 205, row 160 of
 // the 393 × 321 picture, and one plot unit is 4·ZoomFactor pixels on both axes.
 inline constexpr int kOriginColumn = 205;
@@ -23,6 +30,8 @@ struct View {
   static constexpr int kPanPixels = 32;  // one pan step
   static constexpr int kMaxPanX = 160;   // the origin stays on the picture sideways
   static constexpr int kMaxZoom = 8;
+  // 1, 2, 4 or 8: the zoom button's steps.
+  static constexpr bool isZoomFactor(int z) { return z >= 1 && z <= kMaxZoom && (z & (z - 1)) == 0; }
 
   std::int32_t zoomFactor = 1;  // 1, 2, 4 or 8
   std::int32_t panX = 0;        // a multiple of 32 within −160..160

@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "picture/picture_export.h"
+
 namespace graf::ui {
 
 QFileDialog* makePictureDialog(QWidget* parent) {
@@ -31,8 +33,10 @@ QFileDialog* makePictureDialog(QWidget* parent) {
   if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
     scale = new QComboBox(dialog);
     scale->setObjectName(QStringLiteral("PictureScale"));
-    for (int n = 1; n <= 8; ++n)
-      scale->addItem(QStringLiteral("%1× (%2 × %3 képpont)").arg(n).arg(393 * n).arg(321 * n), n);
+    for (int n = 1; n <= graf::kMaxScale; ++n)
+      scale->addItem(
+          QStringLiteral("%1× (%2 × %3 képpont)").arg(n).arg(graf::Raster::kWidth * n).arg(graf::Raster::kHeight * n),
+          n);
     scale->setAccessibleName(QStringLiteral("A kép mérete"));
     auto* label = new QLabel(QStringLiteral("&Méret:"), dialog);
     label->setBuddy(scale);
