@@ -205,11 +205,13 @@ namespace {
 // name an unnamed file takes on its way over an existing one: a fixed prefix
 // and six letters or digits, 16 bytes whatever the target's name.
 const char kTemporaryPrefix[] = ".grafolin-";
+// The letters and digits of those six.
+const char kNameAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr unsigned kNameAlphabetSize = sizeof(kNameAlphabet) - 1;
 
 QByteArray randomSuffix() {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   QByteArray out(6, '0');
-  for (char& ch : out) ch = kAlphabet[QRandomGenerator::global()->bounded(62)];
+  for (char& ch : out) ch = kNameAlphabet[QRandomGenerator::global()->bounded(kNameAlphabetSize)];
   return out;
 }
 
@@ -230,7 +232,6 @@ QByteArray temporaryBeside(const QByteArray& target) {
 // letters or digits made from the target's own name, so that the next replace
 // of the same target finds the one a kill left there.
 QByteArray secondNameOf(const QByteArray& target) {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   const qsizetype slash = target.lastIndexOf('/');
   std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a over the file's own name
   for (qsizetype i = slash + 1; i < target.size(); ++i) {
@@ -239,8 +240,8 @@ QByteArray secondNameOf(const QByteArray& target) {
   }
   QByteArray suffix(6, '0');
   for (char& ch : suffix) {
-    ch = kAlphabet[hash % 62];
-    hash /= 62;
+    ch = kNameAlphabet[hash % kNameAlphabetSize];
+    hash /= kNameAlphabetSize;
   }
   return target.left(slash + 1) + kTemporaryPrefix + suffix;
 }

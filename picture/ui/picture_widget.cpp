@@ -18,6 +18,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/ui/ui_support.h"
 #include "picture/ui/picture_file.h"
 
 namespace graf::ui {
@@ -93,17 +94,14 @@ namespace {
 
 constexpr std::size_t kPixelCount = static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight;
 
-// 0x00BBGGRR to Qt's 0xFFRRGGBB.
-inline QRgb rgb32(std::uint32_t c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
-
 // `n` pixels. The bulk goes in blocks of a count the compiler knows, so that
 // it converts them with vector instructions, at about the cost of a plain
 // copy.
 void toRgb32(const Color* __restrict src, QRgb* __restrict dst, std::size_t n) {
   constexpr std::size_t kBlock = 8;
   for (; n >= kBlock; n -= kBlock, src += kBlock, dst += kBlock)
-    for (std::size_t i = 0; i < kBlock; ++i) dst[i] = rgb32(src[i]);
-  for (std::size_t i = 0; i < n; ++i) dst[i] = rgb32(src[i]);
+    for (std::size_t i = 0; i < kBlock; ++i) dst[i] = toQRgb(src[i]);
+  for (std::size_t i = 0; i < n; ++i) dst[i] = toQRgb(src[i]);
 }
 
 // The same into pixels that are not read again soon (the window's): the
@@ -112,7 +110,7 @@ void toRgb32(const Color* __restrict src, QRgb* __restrict dst, std::size_t n) {
 void toRgb32Streaming(const Color* __restrict src, QRgb* __restrict dst, std::size_t n) {
 #if defined(__SSE2__)
   // Up to a 16-byte boundary of the target one by one, then four at a time.
-  for (; n > 0 && (reinterpret_cast<std::uintptr_t>(dst) & 15) != 0; --n) *dst++ = rgb32(*src++);
+  for (; n > 0 && (reinterpret_cast<std::uintptr_t>(dst) & 15) != 0; --n) *dst++ = toQRgb(*src++);
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i green = _mm_set1_epi32(0x0000FF00);
   const __m128i low = _mm_set1_epi32(0x000000FF);
@@ -123,7 +121,7 @@ void toRgb32Streaming(const Color* __restrict src, QRgb* __restrict dst, std::si
     const __m128i q = _mm_or_si128(_mm_or_si128(alpha, red), _mm_or_si128(_mm_and_si128(c, green), blue));
     _mm_stream_si128(reinterpret_cast<__m128i*>(dst), q);
   }
-  for (; n > 0; --n) *dst++ = rgb32(*src++);
+  for (; n > 0; --n) *dst++ = toQRgb(*src++);
 #else
   toRgb32(src, dst, n);
 #endif
