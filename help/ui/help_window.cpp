@@ -13,6 +13,7 @@
 
 #include "common/ui/accessibility.h"
 #include "common/ui/ui_support.h"
+#include "main/shortcuts.h"
 #include "plot/version.h"
 
 namespace graf::ui {
@@ -65,23 +66,6 @@ const QString kSettings = QStringLiteral(
     "a program a következő indításkor az alapbeállításokkal indul.\n"
     "\n"
     "Figyelem! A „beallit.ini” fájl kézi szerkesztése váratlan működést okozhat.");
-
-const char* const kShortcuts[] = {
-    "F1 - Súgó",
-    "F2 - Beállítások",
-    "Ctrl+S - Függvény mentése képként",
-    "Ctrl+M - Függvény mentése/töltése",
-    "Ctrl+F - Függvényablak mutatása",
-    "Ctrl+1 - Elsőfokú függvény kiválasztása",
-    "Ctrl+2 - Másodfokú függvény kiválasztása",
-    "Ctrl+3 - Másodfokú függvény második fajtájának kiválasztása",
-    "Ctrl+4 - Abszolútértékes függvény kiválasztása",
-    "F5 - Függvény ábrázolása",
-    "F6 - Függvény(ek) törlése",
-    "F7 - Utolsó függvény törlése",
-    "F8 - Mindent töröl",
-    "Alt+F4 - Kilépés",
-};
 
 // The look of the platform, with as little space beside the tab titles as
 // five tabs side by side need.
@@ -178,7 +162,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Customi
 
   // 5. Shortcuts.
   addPage(QStringLiteral("Gyorsbillentyűk"));
-  for (const char* line : kShortcuts) addLine(4, QString::fromUtf8(line));
+  for (const graf::Shortcut& s : graf::kShortcuts) addLine(4, QString::fromStdString(graf::shortcutLine(s)));
 
   okButton = new QPushButton(QStringLiteral("OK"), this);
   okButton->setObjectName(QStringLiteral("Button1"));

@@ -32,6 +32,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/focus_frame.h"
 #include "common/ui/ui_support.h"
+#include "main/shortcuts.h"
 #include "main/ui/pan_button_hold.h"
 #include "main/ui/swatch.h"
 #include "picture/picture_description.h"
@@ -111,6 +112,11 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
   button->setStatusTip(hint);
   button->setAutoDefault(false);
   return button;
+}
+
+// The keys of a menu command, from the one list the help page also shows.
+QKeySequence keysOf(graf::ShortcutCommand command) {
+  return QKeySequence(QString::fromLatin1(graf::shortcutKeys(command)), QKeySequence::PortableText);
 }
 
 }  // namespace
@@ -383,34 +389,34 @@ void MainWindow::createActions() {
     void (MainWindow::*execute)();
   } actions[] = {
       {savePictureAction_, "Fvkepment", "Fájl", "Függvény(ek) ké&pének mentése",
-       "Elmenti a függvény(ek) képét bitképként", QKeySequence(Qt::CTRL | Qt::Key_S),
+       "Elmenti a függvény(ek) képét bitképként", keysOf(ShortcutCommand::SavePicture),
        &MainWindow::savePictureTriggered},
       {saveLoadAction_, "Toltment", "Fájl", "Függvény(ek) mentése/töltése",
-       "Elmentett függvény(ek) betöltése és újak mentése", QKeySequence(Qt::CTRL | Qt::Key_M),
+       "Elmentett függvény(ek) betöltése és újak mentése", keysOf(ShortcutCommand::SaveLoad),
        &MainWindow::saveLoadTriggered},
-      {quitAction_, "Kilep", "Fájl", "Kilép", "Program bezárása", QKeySequence(Qt::ALT | Qt::Key_F4),
+      {quitAction_, "Kilep", "Fájl", "Kilép", "Program bezárása", keysOf(ShortcutCommand::Quit),
        &MainWindow::quitTriggered},
-      {plotAction_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", QKeySequence(Qt::Key_F5),
+      {plotAction_, "Abrazol", "Függvény", "Ábrázol", "Függvény(ek) ábrázolása", keysOf(ShortcutCommand::Plot),
        &MainWindow::plotTriggered},
-      {clearFunctionsAction_, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése", QKeySequence(Qt::Key_F6),
-       &MainWindow::clearFunctionsTriggered},
+      {clearFunctionsAction_, "Torol2", "Függvény", "Töröl", "Az összes függvény törlése",
+       keysOf(ShortcutCommand::ClearFunctions), &MainWindow::clearFunctionsTriggered},
       {deleteLastAction_, "Utfvtorles", "Függvény", "Utolsó fv törlése", "Kitörli az utolsó függvényt",
-       QKeySequence(Qt::Key_F7), &MainWindow::deleteLastTriggered},
+       keysOf(ShortcutCommand::DeleteLast), &MainWindow::deleteLastTriggered},
       {clearAllAction_, "Mindtor", "Függvény", "Mindent töröl", "Törli a beviteli mezőket és a függvényt is",
-       QKeySequence(Qt::Key_F8), &MainWindow::clearAllTriggered},
+       keysOf(ShortcutCommand::ClearAll), &MainWindow::clearAllTriggered},
       {linearAction_, "elsofoku", "Függvény", "Elsőfokú", "Elsőfokú függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_1), &MainWindow::linearTriggered},
+       keysOf(ShortcutCommand::Linear), &MainWindow::linearTriggered},
       {quadraticAction_, "masodfoku", "Függvény", "Másodfokú", "Másodfokú függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_2), &MainWindow::quadraticTriggered},
+       keysOf(ShortcutCommand::Quadratic), &MainWindow::quadraticTriggered},
       {vertexAction_, "masodfoku2", "Függvény", "Másodfokú 2", "Másodfokú függvény 2. fajtájának kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::vertexTriggered},
+       keysOf(ShortcutCommand::Vertex), &MainWindow::vertexTriggered},
       {absoluteAction_, "abszolutertekes", "Függvény", "Abszolútértékes", "Abszolútértékes függvény kiválasztása",
-       QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::absoluteTriggered},
+       keysOf(ShortcutCommand::Absolute), &MainWindow::absoluteTriggered},
       {settingsAction_, "Konfig", "Beállítások", "P&rogram konfigurálása", "A program személyre szabása",
-       QKeySequence(Qt::Key_F2), &MainWindow::settingsTriggered},
-      {functionListAction_, "Fvmutat", "Beállítások", "Függvényablak mutatása", "", QKeySequence(Qt::CTRL | Qt::Key_F),
-       &MainWindow::functionListTriggered},
-      {helpAction_, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", QKeySequence(Qt::Key_F1),
+       keysOf(ShortcutCommand::Settings), &MainWindow::settingsTriggered},
+      {functionListAction_, "Fvmutat", "Beállítások", "Függvényablak mutatása", "",
+       keysOf(ShortcutCommand::FunctionList), &MainWindow::functionListTriggered},
+      {helpAction_, "Sugo", "Súgó", "Súgó", "A Grafolin Súgójának megnyitása", keysOf(ShortcutCommand::Help),
        &MainWindow::helpTriggered},
       {aboutAction_, "Nevjegy", "Súgó", "Névjegy", "", QKeySequence(), &MainWindow::aboutTriggered},
   };
