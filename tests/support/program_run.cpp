@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 
 #include <cstring>
 
@@ -18,23 +17,13 @@ extern char** environ;
 
 namespace graf::testing {
 
+// Started with posix_spawn like every other run: a child started by clone(),
+// as QProcess does, is beyond what ThreadSanitizer's runtime can follow.
 ProgramRun runGrafolin(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
-  process.setProcessEnvironment(env);
-  process.setWorkingDirectory(QDir::currentPath());
-  process.start(QStringLiteral(GRAFOLIN_PROGRAM), arguments);
-  ProgramRun run;
-  // A generous bound, only so that a program that hangs fails the test
-  // instead of blocking the suite.
-  run.finished = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
-  if (!run.finished) process.kill();
-  process.waitForFinished();
-  run.exitCode = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  std::vector<std::string> bytes;
+  bytes.reserve(static_cast<std::size_t>(arguments.size()));
+  for (const QString& a : arguments) bytes.push_back(a.toLocal8Bit().toStdString());
+  return runGrafolinBytes(bytes);
 }
 
 std::string grafolinProgram() { return GRAFOLIN_PROGRAM; }
