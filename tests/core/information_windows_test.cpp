@@ -27,7 +27,6 @@ class FakeInformationWindows : public HelpWindowPort, public NotesWindowPort {
     log.push_back("help closed");
     info.helpClosed();
   }
-  bool notesShown() const override { return notesOpen; }
   void showNotes() override {
     notesOpen = true;
     log.push_back("notes shown");
@@ -68,7 +67,8 @@ TEST(InformationWindows, ClosingTheHelpWindowClosesTheNotesWhenTheyAreShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeInformationWindows w;
-    w.notesOpen = c.notesOpen;
+    if (c.notesOpen) w.info.dotPressed();
+    w.log.clear();
     c.close(w);
     EXPECT_EQ(w.log, c.expected);
     EXPECT_FALSE(w.helpShown);
