@@ -46,6 +46,17 @@ TEST(InformationWindows, TheDotOpensTheNotesAndOkeClosesThemAlone) {
   EXPECT_TRUE(w.helpShown);
 }
 
+// Notes that went away by themselves are not closed again with the help window.
+TEST(InformationWindows, NotesClosedOtherwiseAreNotClosedAgain) {
+  FakeInformationWindows w;
+  w.info.dotPressed();
+  w.info.notesClosed();  // the fake's notes stay open: a second close would show in the log
+  EXPECT_FALSE(w.info.notesShown());
+  w.log.clear();
+  w.info.okPressed();
+  EXPECT_EQ(w.log, std::vector<std::string>{"help closed"});
+}
+
 TEST(InformationWindows, ClosingTheHelpWindowClosesTheNotesWhenTheyAreShown) {
   struct Case {
     const char* name;

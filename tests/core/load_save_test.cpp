@@ -398,6 +398,10 @@ TEST_F(LoadSave, ACancelledSaveDialogWritesNothingAndKeepsTheWindowOpen) {
   EXPECT_EQ(window.closes, 0);
   EXPECT_EQ(saveLoad.setFileName(), "fuggvenyek1.fv");
   EXPECT_TRUE(ui.dialogs.empty());
+  // The record went with the cancelled dialog: a late answer writes nothing.
+  saveLoad.fileToSaveChosen("kesei.fv");
+  EXPECT_EQ(files.writes, 0);
+  EXPECT_EQ(window.closes, 0);
 }
 
 // A file that cannot be replaced is named with the system's reason, keeps
