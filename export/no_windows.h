@@ -35,10 +35,8 @@ class NoWindows : public Notifier, public FunctionListPort, public LoadPort, pub
   void setProgressPosition(int) override {}
 
   // SaveLoadPort: loading alone never asks or saves.
-  std::string comment() const override { return {}; }
-  bool automaticFileName() const override { return false; }
-  std::optional<std::string> askFileToSave() override { return std::nullopt; }
-  std::optional<std::string> askFileToOpen() override { return std::nullopt; }
+  void askFileToSave() override {}
+  void askFileToOpen() override {}
   void setSaveLabel(const std::string&) override {}
   void setSaveEnabled(bool) override {}
   void setLoadedComment(const std::string&) override {}

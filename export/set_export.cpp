@@ -113,7 +113,8 @@ PlotState pictureStartState(SettingsFilePort& settingsFile, const ClockStore& cl
   PlotState st;
   SettingsState own;
   NoSettingsWindows windows;
-  readSettingsFile(st, own, SettingsPorts{settingsFile, windows, windows});
+  // The state of a program about to start: no commands run on it yet.
+  st.settings = readSettingsFile(st.settings, own, SettingsPorts{settingsFile, windows, windows});
   chooseStepFromStoredClock(st.settings, clock);
   notes.insert(notes.end(), windows.messages.begin(), windows.messages.end());
   return st;

@@ -65,8 +65,7 @@ void SaveLoad::save() {
   // lacks is stored as "?", and the user is told so before choosing a name.
   std::string unencodable;
   UnsavableCoefficient unsavable;
-  const std::vector<std::uint8_t> record =
-      encodeFunctionSet(cmd_.state().table, window_.comment(), &unencodable, &unsavable);
+  const std::vector<std::uint8_t> record = encodeFunctionSet(cmd_.state().table, comment_, &unencodable, &unsavable);
   if (record.empty()) {
     // No text of the file's ten characters reads back as this coefficient:
     // nothing is written, rather than a file that holds another function.
@@ -77,30 +76,38 @@ void SaveLoad::save() {
     cmd_.showMessage(MessageType::Information, "A megjegyzés e karaktereit a függvényfájl nem tudja tárolni: " +
                                                    unencodable + "\nHelyettük „?” kerül a fájlba.");
 
+  if (!automaticName_) {
+    recordToSave_ = record;
+    window_.askFileToSave();
+    return;
+  }
   std::string reason;
-  if (window_.automaticFileName()) {
-    // The first free number; a name that another program takes while this
-    // one writes is left to it, and the next number is tried.
-    for (int k = 1;; ++k) {
-      const std::string path = automaticSetFileName(k);
-      if (files_.exists(path)) continue;
-      setFileName_ = path;
-      const SetFilePort::NewFile made = files_.create(path, record, reason);
-      if (made == SetFilePort::NewFile::Exists) continue;
-      if (made == SetFilePort::NewFile::Failed) {
-        fileError("nem menthető", path, reason);
-        return;
-      }
-      break;
-    }
-  } else {
-    const std::optional<std::string> chosen = window_.askFileToSave();
-    if (!chosen || chosen->empty()) return;
-    setFileName_ = *chosen;
-    if (!files_.replace(*chosen, record, reason)) {
-      fileError("nem menthető", *chosen, reason);
+  // The first free number; a name that another program takes while this
+  // one writes is left to it, and the next number is tried.
+  for (int k = 1;; ++k) {
+    const std::string path = automaticSetFileName(k);
+    if (files_.exists(path)) continue;
+    setFileName_ = path;
+    const SetFilePort::NewFile made = files_.create(path, record, reason);
+    if (made == SetFilePort::NewFile::Exists) continue;
+    if (made == SetFilePort::NewFile::Failed) {
+      fileError("nem menthető", path, reason);
       return;
     }
+    break;
+  }
+  window_.closeWindow();
+}
+
+void SaveLoad::fileToSaveChosen(const std::optional<std::string>& path) {
+  std::vector<std::uint8_t> record;
+  record.swap(recordToSave_);
+  if (!path || path->empty() || record.empty()) return;
+  setFileName_ = *path;
+  std::string reason;
+  if (!files_.replace(*path, record, reason)) {
+    fileError("nem menthető", *path, reason);
+    return;
   }
   window_.closeWindow();
 }
@@ -112,7 +119,10 @@ void SaveLoad::endAttempt() { showWhatCanBeSaved(); }
 
 void SaveLoad::load() {
   session_.beginAttempt();
-  const std::optional<std::string> path = window_.askFileToOpen();
+  window_.askFileToOpen();
+}
+
+void SaveLoad::fileToOpenChosen(const std::optional<std::string>& path) {
   if (!path || path->empty()) {
     endAttempt();
     return;

@@ -41,11 +41,10 @@ class SetFilePort {
 class SaveLoadPort {
  public:
   virtual ~SaveLoadPort() = default;
-  virtual std::string comment() const = 0;     // Edit1
-  virtual bool automaticFileName() const = 0;  // "Automatikus fájlnév"
-  // The file dialogs; nothing when the user cancelled.
-  virtual std::optional<std::string> askFileToSave() = 0;
-  virtual std::optional<std::string> askFileToOpen() = 0;
+  // The file dialogs. The window answers with SaveLoad::fileToSaveChosen or
+  // SaveLoad::fileToOpenChosen, nothing when the user cancelled.
+  virtual void askFileToSave() = 0;
+  virtual void askFileToOpen() = 0;
   virtual void setSaveLabel(const std::string& text) = 0;      // Label1
   virtual void setSaveEnabled(bool enabled) = 0;               // "Ment"
   virtual void setLoadedComment(const std::string& text) = 0;  // Edit2
@@ -79,13 +78,25 @@ class SaveLoad {
   // The window became active: "Ment" and its label follow the count, and
   // the file name starts again at "fuggvenyek1.fv".
   void activate();
+  // The comment field (Edit1) was edited: the text a save stores.
+  void commentEdited(const std::string& text) { comment_ = text; }
+  // "Automatikus fájlnév" was ticked or cleared.
+  void automaticNameSet(bool on) { automaticName_ = on; }
+  const std::string& comment() const { return comment_; }
+  bool automaticName() const { return automaticName_; }
   // "Ment": the record, encoded once, goes to the automatic name or the one
   // the dialog gives; a complete save closes the window. A file that cannot
   // be written is reported and left as it was; a set with a coefficient that
   // the file cannot hold is refused before any name is chosen.
   void save();
-  // "Tölt": the open dialog, then loadFile.
+  // The save dialog's answer: the record of the last "Ment" goes to `path`;
+  // nothing when the user cancelled.
+  void fileToSaveChosen(const std::optional<std::string>& path);
+  // "Tölt": the open dialog, whose answer goes to fileToOpenChosen.
   void load();
+  // The open dialog's answer: loadFile without a new attempt, or the end of
+  // the attempt when the user cancelled.
+  void fileToOpenChosen(const std::optional<std::string>& path);
   // The steps of "Tölt" after its dialog, with the same refusals and
   // messages. Returns whether the set was loaded.
   bool loadFile(const std::string& path);
@@ -107,6 +118,10 @@ class SaveLoad {
   SaveLoadPort& window_;
   SetFilePort& files_;
   std::string setFileName_ = automaticSetFileName(1);
+  std::string comment_ = kInitialComment;
+  bool automaticName_ = true;
+  // The record of the last "Ment", while the save dialog is open.
+  std::vector<std::uint8_t> recordToSave_;
 };
 
 }  // namespace graf

@@ -119,8 +119,10 @@ struct Session {
   void saveAndLoad() {
     graf::PlotState& st = p.st;
     if (st.table.functionCount == 0) return;  // "Ment" is disabled with nothing stored
-    p.ui.comment_ = in.ConsumeRandomLengthString(50);
+    p.saveLoad.commentEdited(in.ConsumeRandomLengthString(50));
     p.ui.fileName = in.ConsumeBool() ? "" : "halmaz.fv";
+    // The automatic name is used when no name is given.
+    p.saveLoad.automaticNameSet(p.ui.fileName.empty());
     const int writes = p.files.writes;
     p.saveLoad.save();
     const std::string saved = p.saveLoad.setFileName();

@@ -81,16 +81,14 @@ class SilentUi : public NoWindows, public TextRenderer {
     require(position >= 0 && position <= 100, "the progress bar left 0..100");
   }
 
-  // The save/load window: the comment and the file names come from the
-  // fuzzer's input; the automatic name is used when no name is given.
-  std::string comment_;
+  // The save/load window: the file names come from the fuzzer's input and
+  // answer both dialogs.
+  SaveLoad* saveLoad = nullptr;
   std::string fileName;
   bool saveEnabled = false;
   int closes = 0;
-  std::string comment() const override { return comment_; }
-  bool automaticFileName() const override { return fileName.empty(); }
-  std::optional<std::string> askFileToSave() override { return fileName; }
-  std::optional<std::string> askFileToOpen() override { return fileName; }
+  void askFileToSave() override { saveLoad->fileToSaveChosen(fileName); }
+  void askFileToOpen() override { saveLoad->fileToOpenChosen(fileName); }
   void setSaveEnabled(bool e) override { saveEnabled = e; }
   void closeWindow() override { ++closes; }
 
@@ -116,6 +114,7 @@ struct Program {
   testing::MemorySetFiles files;
   SaveLoad saveLoad{cmd, session, ui, files};
   Program() {
+    ui.saveLoad = &saveLoad;
     cmd.setFunctionList(&ui);
     pic.setTextRenderer(&ui);
     pic.setPenColor(0);

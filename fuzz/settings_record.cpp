@@ -18,19 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(record.data(), data, record.size());
 
   graf::PlotState st;
-  graf::applyRecord(record, st);
+  graf::applyRecord(record, st.settings);
   const graf::Settings& s = st.settings;
   require(std::isfinite(s.sampleStep) && s.sampleStep >= 0.1 - 1e-12 && s.sampleStep <= 1.0 + 1e-12,
           "a step outside 0.1..1.0 was read");
   for (graf::Color c :
        {s.colorLinear, s.colorQuadratic, s.colorQuadratic2, s.colorAbsolute, s.colorGrid, s.colorSum, s.colorAuxLines})
     require(c <= 0xFFFFFF, "a colour outside 0..0xFFFFFF was read");
-  require(s.quickViewMode <= 2, "a quick-view mode other than 0, 1, 2 was read");
+  require(static_cast<int>(s.quickViewMode) <= 2, "a quick-view mode other than 0, 1, 2 was read");
 
   graf::SettingsRecord written = record;
   graf::fillRecord(st, written);
   graf::PlotState again;
-  require(graf::applyRecord(written, again).empty(), "a written record has a field that reads as damaged");
+  require(graf::applyRecord(written, again.settings).empty(), "a written record has a field that reads as damaged");
   graf::SettingsRecord rewritten = written;
   graf::fillRecord(again, rewritten);
   require(rewritten == written, "the settings changed on the way through the file");

@@ -6,11 +6,17 @@ namespace graf {
 void InformationWindows::okPressed() { help_.closeHelp(); }
 
 void InformationWindows::helpClosed() {
-  if (notes_.notesShown()) notes_.closeNotes();
+  if (notesShown_) okePressed();
 }
 
-void InformationWindows::dotPressed() { notes_.showNotes(); }
+void InformationWindows::dotPressed() {
+  notesShown_ = true;
+  notes_.showNotes();
+}
 
-void InformationWindows::okePressed() { notes_.closeNotes(); }
+void InformationWindows::okePressed() {
+  notesShown_ = false;
+  notes_.closeNotes();
+}
 
 }  // namespace graf

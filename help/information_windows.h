@@ -22,7 +22,6 @@ class HelpWindowPort {
 class NotesWindowPort {
  public:
   virtual ~NotesWindowPort() = default;
-  virtual bool notesShown() const = 0;
   virtual void showNotes() = 0;
   virtual void closeNotes() = 0;
 };
@@ -39,10 +38,15 @@ class InformationWindows {
   void dotPressed();
   // "OKÉ" in the notes window.
   void okePressed();
+  // The notes window went away, by "OKÉ" or any other way.
+  void notesClosed() { notesShown_ = false; }
+
+  bool notesShown() const { return notesShown_; }
 
  private:
   HelpWindowPort& help_;
   NotesWindowPort& notes_;
+  bool notesShown_ = false;
 };
 
 }  // namespace graf

@@ -46,7 +46,7 @@ void Commands::clearFunctions() {
   st_.flags.pictureCleared = true;
   setCountText(countPanelText(0));
   st_.table.clear();
-  setReadout("", "");
+  showReadout(false);
   st_.flags.plotShown = false;
   setCaption("Függvényválasztás");
   clearPicture();

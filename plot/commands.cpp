@@ -44,9 +44,8 @@ void Commands::setDeleteLastEnabled(bool enabled) {
   shownChanged(ShownDeleteLast);
 }
 
-void Commands::setReadout(const std::string& x, const std::string& y) {
-  shown_.readoutX = x;
-  shown_.readoutY = y;
+void Commands::showReadout(bool shown) {
+  shown_.readoutShown = shown;
   shownChanged(ShownReadout);
 }
 
@@ -264,20 +263,18 @@ void Commands::drawCurveOver(Color pen, const std::function<double(double)>& f) 
 }
 
 void Commands::kindOption(Kind kind) {
+  const bool wasEnabled = shown_.cEnabled();
   shown_.kind = kind;
-  const bool linear = kind == Kind::Linear;
-  if (linear != st_.flags.linearSelected) {
-    shown_.cEnabled = !linear;
-    shownChanged(ShownCEnabled);
-  }
-  st_.flags.linearSelected = linear;
+  if (shown_.cEnabled() != wasEnabled) shownChanged(ShownCEnabled);
 }
 
 void Commands::selectKind(Kind kind) {
   if (shown_.kind == kind) return;
+  const bool wasEnabled = shown_.cEnabled();
   shown_.kind = kind;
   shownChanged(ShownKind);
-  kindOption(kind);
+  // The option's reaction, as a click on it runs it.
+  if (shown_.cEnabled() != wasEnabled) shownChanged(ShownCEnabled);
 }
 
 }  // namespace graf

@@ -63,6 +63,11 @@ class Commands {
   // The user changed the text of a field: it is what the window shows now.
   void fieldEdited(Field f, const std::string& text);
 
+  // The settings in force become `settings`: the settings window's OK, the
+  // settings file read at start-up, the processor clock's step. The next
+  // redraw uses them.
+  void setSettings(const Settings& settings) { st_.settings = settings; }
+
   // The platform's window face colour, the colour of a cleared picture.
   void setFaceColor(Color c) { faceColor_ = c; }
   Color faceColor() const { return faceColor_; }
@@ -155,7 +160,8 @@ class Commands {
   void setCaption(const std::string& text);
   void setCountText(const std::string& text);
   void setDeleteLastEnabled(bool enabled);
-  void setReadout(const std::string& x, const std::string& y);
+  // The read-out shows the view's texts, or is empty.
+  void showReadout(bool shown);
   void setZoomText(const std::string& text);
   void setPictureCursor(PictureCursor cursor);
   void pictureChanged();
@@ -170,7 +176,7 @@ class Commands {
   PlotState& st_;
   Raster& pic_;
   Ports ui_;
-  MainWindowShown shown_;
+  MainWindowShown shown_{st_.view};
   MainWindowListener* mainWindow_ = nullptr;
   FunctionListPort* list_ = nullptr;
   int listRows_ = 0;  // the rows of the function list

@@ -101,7 +101,6 @@ void Commands::showView(int zoom, int stepsRight, int stepsUp) {
 
 void Commands::directionSwitch() {
   st_.view.wheelVertical = !st_.view.wheelVertical;
-  shown_.wheelVertical = st_.view.wheelVertical;
   shownChanged(ShownWheel);
 }
 

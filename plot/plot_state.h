@@ -17,7 +17,6 @@ namespace graf {
 struct Flags {
   bool plotShown = false;        // a plot command has run since the last clearing
   bool pictureCleared = false;   // a cleared picture has the window face colour, else white
-  bool linearSelected = true;    // the C field is disabled for Linear
   std::int32_t listedCount = 0;  // the last function with a row in the function list
 };
 

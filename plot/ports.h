@@ -48,22 +48,33 @@ std::string zoomText(int zoom);
 
 // What the main window shows, as the commands last wrote it. The window
 // shows it; the user's typing in the fields and clicks of the kind options
-// are told to the commands, so that it always matches the window.
+// are told to the commands, so that it always matches the window. What the
+// view already holds (the wheel direction, the read-out's texts) is read
+// from it, not copied.
 struct MainWindowShown {
+  explicit MainWindowShown(const View& view) : view_(&view) {}
+
   FieldTexts fields;
   Kind kind = Kind::Linear;  // the selected kind option
-  bool cEnabled = false;     // the C field and its label
   std::string caption = kProgramTitle;
   std::string countText = "Függvények száma: 0";  // status bar panel 2
   bool deleteLastEnabled = false;                 // "Utolsó fv törlése": the button and its action
-  std::string readoutX, readoutY;
+  bool readoutShown = false;                      // the read-out shows the view's texts, else it is empty
   std::string zoomText = ::graf::zoomText(1);
   PictureCursor cursor = PictureCursor::Arrow;
-  bool wheelVertical = true;
   int repeatInterval = 50;  // the repeat timer of the pan buttons, in ms
   int pictureVersion = 0;   // counts the changes of the picture's pixels
 
   const std::string& field(Field f) const { return fields[static_cast<std::size_t>(f)]; }
+  // The C field and its label: enabled for every kind but Linear.
+  bool cEnabled() const { return kind != Kind::Linear; }
+  // The read-out of the last mouse position over the picture, or empty.
+  std::string readoutX() const { return readoutShown ? view_->cursorXText : std::string(); }
+  std::string readoutY() const { return readoutShown ? view_->cursorYText : std::string(); }
+  bool wheelVertical() const { return view_->wheelVertical; }
+
+ private:
+  const View* view_;
 };
 
 // The parts of MainWindowShown, as a set of bits: which parts a change

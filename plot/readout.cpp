@@ -21,7 +21,7 @@ void Commands::mouseMove(int x, int y) {
   const double py = (y - kOriginRow) / -u + st_.view.viewCentreY;
   st_.view.cursorYText = twoDecimals(py);
   st_.view.cursorXText = twoDecimals(px);
-  setReadout(st_.view.cursorXText, st_.view.cursorYText);
+  showReadout(true);
 }
 
 void Commands::pictureClick() {

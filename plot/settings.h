@@ -29,6 +29,14 @@ inline constexpr Color kDefaultColorAuxLines = 0x00FFFF;    // Sárga
 inline constexpr std::size_t kSettingsRecordSize = 91;
 using SettingsRecord = std::array<std::uint8_t, kSettingsRecordSize>;
 
+// When the settings window shows its quick view. The record stores the
+// number of the mode: 0, 1 or 2.
+enum class QuickViewMode : std::uint8_t {
+  Never = 0,     // "Soha"
+  OnChange = 1,  // "Módosításkor": when a family or grid colour is chosen
+  Always = 2,    // "Mindig": also whenever the settings window becomes active
+};
+
 struct Settings {
   // Sampling step of every curve; the start-up replaces it from the settings
   // file or the processor clock. Always above 0.
@@ -42,11 +50,11 @@ struct Settings {
   Color colorSum = kDefaultColorSum;
   Color colorAuxLines = kDefaultColorAuxLines;
 
-  bool soundOn = false;            // the beep before error and refusal messages
-  bool auxLinesOn = false;         // a click on the picture marks the point
-  bool functionWindowOn = false;   // the function list opens at start
-  bool optimizeOn = true;          // the processor clock chooses SampleStep
-  std::uint8_t quickViewMode = 0;  // 0 "Soha", 1 "Módosításkor", 2 "Mindig"
+  bool soundOn = false;           // the beep before error and refusal messages
+  bool auxLinesOn = false;        // a click on the picture marks the point
+  bool functionWindowOn = false;  // the function list opens at start
+  bool optimizeOn = true;         // the processor clock chooses SampleStep
+  QuickViewMode quickViewMode = QuickViewMode::Never;
 };
 
 }  // namespace graf

@@ -63,10 +63,9 @@ std::optional<bool> switchValue(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<std::uint8_t> quickViewModeValue(std::string_view name) {
-  if (name == "Soha") return 0;
-  if (name == "Módosításkor") return 1;
-  if (name == "Mindig") return 2;
+std::optional<QuickViewMode> quickViewModeValue(std::string_view name) {
+  for (QuickViewMode mode : {QuickViewMode::Never, QuickViewMode::OnChange, QuickViewMode::Always})
+    if (name == quickViewModeName(mode)) return mode;
   return std::nullopt;
 }
 
@@ -80,12 +79,13 @@ std::string precisionLabel(std::string_view storedStepText, bool optimizeOn) {
 
 std::string switchLabel(bool on) { return on ? "Be" : "Ki"; }
 
-std::string quickViewModeName(int mode) {
+std::string quickViewModeName(QuickViewMode mode) {
   switch (mode) {
-    case 1: return "Módosításkor";
-    case 2: return "Mindig";
-    default: return "Soha";
+    case QuickViewMode::OnChange: return "Módosításkor";
+    case QuickViewMode::Always: return "Mindig";
+    case QuickViewMode::Never: break;
   }
+  return "Soha";
 }
 
 std::string settingsSourceLabel(bool fromFile) { return fromFile ? "Fájlból" : "Programból (alapértelmezett)"; }

@@ -38,15 +38,15 @@ std::vector<std::string> colorPickerItems(ColorPicker picker);
 std::optional<double> precisionStep(std::string_view name);
 // "Be" 1, "Ki" 0.
 std::optional<bool> switchValue(std::string_view name);
-// "Soha" 0, "Módosításkor" 1, "Mindig" 2.
-std::optional<std::uint8_t> quickViewModeValue(std::string_view name);
+// "Soha", "Módosításkor", "Mindig".
+std::optional<QuickViewMode> quickViewModeValue(std::string_view name);
 
 // The label of the precision in force, read from the stored step text:
 // "Pontos", "Normál", "Pontatlan", any other text "Egyéni"; "Optimalizált"
 // while optimisation is on.
 std::string precisionLabel(std::string_view storedStepText, bool optimizeOn);
 std::string switchLabel(bool on);  // "Be" or "Ki"
-std::string quickViewModeName(int mode);
+std::string quickViewModeName(QuickViewMode mode);
 // Where the settings came from.
 std::string settingsSourceLabel(bool fromFile);
 

@@ -3,77 +3,69 @@
 
 #include "settings/color_clash.h"
 #include "settings/setting_names.h"
+#include "settings/settings_file.h"
 #include "settings/settings_record.h"
 
 namespace graf {
 
 namespace {
 
-// The colour rows the quick view shows, with the preview colour each sets.
-struct PreviewRow {
-  Setting setting;
-  Color QuickViewColors::*preview;
-};
-constexpr PreviewRow kPreviewRows[] = {
-    {Setting::Linear, &QuickViewColors::previewColorLinear},
-    {Setting::Quadratic, &QuickViewColors::previewColorQuadratic},
-    {Setting::Quadratic2, &QuickViewColors::previewColorQuadratic2},
-    {Setting::Absolute, &QuickViewColors::previewColorAbsolute},
-    {Setting::Grid, &QuickViewColors::previewColorGrid},
-};
-
-bool inPreview(Setting s) {
-  for (const PreviewRow& row : kPreviewRows)
-    if (row.setting == s) return true;
-  return false;
-}
+// The family and grid colours show in the quick view.
+bool inPreview(Setting s) { return rowOf(s).preview != nullptr; }
 
 }  // namespace
 
 void SettingsEditor::activate() {
   window_.setLabel(StateLabel::Clock, std::to_string(cpuMhz_) + " MHz");
-  window_.setAuxLinesCustomButtonVisible(st_.settings.auxLinesOn);
-  if (ss_.mainWindowActivated) {
-    window_.setSampleColor(Setting::Linear, st_.settings.colorLinear);
-    window_.setSampleColor(Setting::Quadratic, st_.settings.colorQuadratic);
-    window_.setSampleColor(Setting::Quadratic2, st_.settings.colorQuadratic2);
-    window_.setSampleColor(Setting::Absolute, st_.settings.colorAbsolute);
-    window_.setSampleColor(Setting::Grid, st_.settings.colorGrid);
+  window_.setAuxLinesCustomButtonVisible(settings().auxLinesOn);
+  // The "I" samples show the colours in force; those of the quick view's
+  // rows only after the main window's activation, so that coming back from
+  // the quick view keeps a choice on show. The auxiliary lines' sample
+  // follows their switch (below).
+  for (const SettingRow& row : kSettingRows) {
+    if (!isColorRow(row) || row.setting == Setting::AuxColor) continue;
+    if (row.preview && !ss_.mainWindowActivated) continue;
+    window_.setSampleColor(row.setting, colorOf(row, settings()));
   }
-  window_.setSampleColor(Setting::Sum, st_.settings.colorSum);
-  if (st_.settings.quickViewMode == 2) showQuickViewIfHidden();
+  if (settings().quickViewMode == QuickViewMode::Always) showQuickViewIfHidden();
   window_.focusSettingsWindow();
   window_.setLabel(StateLabel::Precision, precisionLabel(fieldText(ss_.record, Setting::Step).value_or(""), false));
-  if (st_.settings.optimizeOn) {
+  if (settings().optimizeOn) {
     window_.setPrecisionPickerEnabled(false);
     window_.setLabel(StateLabel::Precision, precisionLabel("", true));
   }
-  window_.setLabel(StateLabel::Sound, switchLabel(st_.settings.soundOn));
-  window_.setLabel(StateLabel::AuxLines, switchLabel(st_.settings.auxLinesOn));
-  window_.setLabel(StateLabel::Optimize, switchLabel(st_.settings.optimizeOn));
-  window_.setAuxLinesSample(st_.settings.auxLinesOn, st_.settings.colorAuxLines);
-  window_.setLabel(StateLabel::FunctionWindow, switchLabel(st_.settings.functionWindowOn));
+  for (const SettingRow& row : kSettingRows) {
+    const std::string label = inForceLabel(row, settings());
+    if (!label.empty()) window_.setLabel(row.stateLabel, label);
+  }
+  window_.setAuxLinesSample(settings().auxLinesOn, settings().colorAuxLines);
   window_.setLabel(StateLabel::Source, settingsSourceLabel(ss_.settingsFileFound));
-  window_.setLabel(StateLabel::QuickView, quickViewModeName(st_.settings.quickViewMode));
   if (ss_.mainWindowActivated) changeFlags_.fill(false);
 }
 
-void SettingsEditor::pickerChanged(Setting s) {
+void SettingsEditor::pickerChanged(Setting s, const std::string& text) {
+  pickerTexts_[static_cast<int>(s)] = text;
   raise(s);
   if (inPreview(s)) {
     showQuickView();
   } else if (s == Setting::AuxLines) {
-    const bool on = window_.pickerText(s) == "Be";
-    window_.setAuxLinesSample(on, st_.settings.colorAuxLines);
+    const bool on = text == "Be";
+    window_.setAuxLinesSample(on, settings().colorAuxLines);
     window_.setAuxLinesCustomButtonVisible(on);
   } else if (s == Setting::Optimize) {
-    if (window_.pickerText(s) == "Ki") window_.setPrecisionPickerEnabled(true);
+    if (text == "Ki") window_.setPrecisionPickerEnabled(true);
   }
 }
 
+void SettingsEditor::setPickerText(Setting s, const std::string& text) {
+  pickerTexts_[static_cast<int>(s)] = text;
+  window_.setPickerText(s, text);
+}
+
 void SettingsEditor::customColorConfirmed(Setting s, Color c) {
+  customColors_[static_cast<int>(s)] = c;
   raise(s);
-  window_.setPickerText(s, kCustomColorName);
+  setPickerText(s, kCustomColorName);
   if (inPreview(s)) showQuickView();
   if (s == Setting::AuxColor)
     window_.setAuxLinesSample(true, c);
@@ -82,14 +74,21 @@ void SettingsEditor::customColorConfirmed(Setting s, Color c) {
 }
 
 void SettingsEditor::showQuickViewIfHidden() {
-  if (window_.quickViewVisible()) return;
+  if (quickViewShown_) return;
+  quickViewShown_ = true;
   window_.showQuickView();
   quickViewActivated();
 }
 
+void SettingsEditor::hideQuickView() {
+  if (!quickViewShown_) return;
+  quickViewShown_ = false;
+  window_.hideQuickView();
+}
+
 void SettingsEditor::showQuickView() {
-  if (st_.settings.quickViewMode == 1 || st_.settings.quickViewMode == 2) {
-    if (window_.quickViewVisible()) {
+  if (settings().quickViewMode != QuickViewMode::Never) {
+    if (quickViewShown_) {
       window_.focusQuickView();
       quickViewActivated();
     } else {
@@ -100,13 +99,16 @@ void SettingsEditor::showQuickView() {
 }
 
 void SettingsEditor::ok() {
+  Settings chosen = settings();
   for (const SettingRow& row : kSettingRows) {
     if (!changed(row.setting)) continue;
-    const Color custom = isColorRow(row) ? window_.dialogColor(row.setting) : Color{0};
-    assignPickerText(row, window_.pickerText(row.setting), custom, st_.settings);
+    assignPickerText(row, pickerText(row.setting), customColor(row.setting), chosen);
   }
+  // In force at once, even when the warning keeps the window open; stored
+  // only when accepted.
+  cmd_.setSettings(chosen);
 
-  const std::string clash = colorClashMessage(st_);
+  const std::string clash = colorClashMessage(cmd_.state());
   if (!clash.empty()) {
     window_.showColorClash(clash);
     return;
@@ -115,12 +117,12 @@ void SettingsEditor::ok() {
 }
 
 void SettingsEditor::accept() {
-  ss_.settingsChanged = true;
+  settingsAccepted(ss_);
   window_.closeSettingsWindow();
 }
 
 void SettingsEditor::cancel() {
-  ss_.settingsChanged = false;
+  settingsCancelled(ss_);
   window_.closeSettingsWindow();
 }
 
@@ -128,13 +130,13 @@ void SettingsEditor::restoreDefaults() {
   changeFlags_.fill(true);
   for (int s = 0; s < kSettingCount; ++s) {
     const SettingRow& row = rowOf(static_cast<Setting>(s));
-    window_.setPickerText(row.setting, row.defaultText);
+    setPickerText(row.setting, row.defaultText);
   }
   ok();
 }
 
 void SettingsEditor::closed() {
-  if (window_.quickViewVisible()) window_.hideQuickView();
+  hideQuickView();
   // The warning belongs to this window's OK; it does not outlive it.
   window_.hideColorClash();
   changeFlags_.fill(false);
@@ -152,10 +154,9 @@ void SettingsEditor::revisitClash() {
 
 void SettingsEditor::quickViewActivated() {
   ss_.mainWindowActivated = false;
-  for (const PreviewRow& row : kPreviewRows) {
-    if (!changed(row.setting)) continue;
-    if (auto c =
-            chosenColor(ColorPicker::FamilyOrGrid, window_.pickerText(row.setting), window_.dialogColor(row.setting)))
+  for (const SettingRow& row : kSettingRows) {
+    if (!row.preview || !changed(row.setting)) continue;
+    if (auto c = chosenColor(ColorPicker::FamilyOrGrid, pickerText(row.setting), customColor(row.setting)))
       ss_.quickView.*row.preview = *c;
   }
   drawPreview(preview_, ss_.quickView);

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "plot/plot_state.h"
+#include "plot/commands.h"
 #include "settings/preview.h"
 #include "settings/setting_table.h"
 #include "settings/settings_state.h"
@@ -17,11 +17,8 @@ namespace graf {
 class SettingsWindowPort {
  public:
   virtual ~SettingsWindowPort() = default;
-  virtual std::string pickerText(Setting s) const = 0;
   // Sets a picker's text without running its change reaction.
   virtual void setPickerText(Setting s, const std::string& text) = 0;
-  // The colour last confirmed in a colour row's own dialog (black at first).
-  virtual Color dialogColor(Setting s) const = 0;
   // The "I" sample of a colour row (not the auxiliary lines').
   virtual void setSampleColor(Setting s, Color c) = 0;
   // The auxiliary lines' sample: "I" in the colour, or "Inaktív" in the
@@ -31,9 +28,9 @@ class SettingsWindowPort {
   virtual void setPrecisionPickerEnabled(bool enabled) = 0;
   virtual void setLabel(StateLabel label, const std::string& text) = 0;
 
-  virtual bool quickViewVisible() const = 0;
   // Makes the quick view visible, or gives it the focus; neither runs its
-  // activation, which the editor runs itself.
+  // activation, which the editor runs itself. Only the editor shows and
+  // hides it.
   virtual void showQuickView() = 0;
   virtual void focusQuickView() = 0;
   virtual void hideQuickView() = 0;
@@ -50,7 +47,9 @@ class SettingsWindowPort {
 
 class SettingsEditor {
  public:
-  SettingsEditor(PlotState& st, SettingsState& ss, SettingsWindowPort& window) : st_(st), ss_(ss), window_(window) {}
+  // The settings in force are read from the commands and changed through
+  // them (OK).
+  SettingsEditor(Commands& cmd, SettingsState& ss, SettingsWindowPort& window) : cmd_(cmd), ss_(ss), window_(window) {}
 
   // The processor clock the clock label shows.
   void setCpuMhz(int mhz) { cpuMhz_ = mhz; }
@@ -58,10 +57,17 @@ class SettingsEditor {
 
   bool changed(Setting s) const { return changeFlags_[static_cast<int>(s)]; }
   const PreviewPicture& preview() const { return preview_; }
+  // A picker's text as the user last left it (the window tells every change).
+  const std::string& pickerText(Setting s) const { return pickerTexts_[static_cast<int>(s)]; }
+  // The colour last confirmed in a colour row's own dialog (black at first),
+  // where the row's dialog starts.
+  Color customColor(Setting s) const { return customColors_[static_cast<int>(s)]; }
+  bool quickViewShown() const { return quickViewShown_; }
 
   // The settings window's reactions.
   void activate();
-  void pickerChanged(Setting s);
+  // A picker's text changed, typed or picked from its list.
+  void pickerChanged(Setting s, const std::string& text);
   // The row's colour dialog was confirmed with colour c.
   void customColorConfirmed(Setting s, Color c);
   void showQuickView();
@@ -80,13 +86,20 @@ class SettingsEditor {
 
  private:
   void raise(Setting s) { changeFlags_[static_cast<int>(s)] = true; }
+  void setPickerText(Setting s, const std::string& text);
   void showQuickViewIfHidden();
+  void hideQuickView();
   void accept();
 
-  PlotState& st_;
+  const Settings& settings() const { return cmd_.state().settings; }
+
+  Commands& cmd_;
   SettingsState& ss_;
   SettingsWindowPort& window_;
   std::array<bool, kSettingCount> changeFlags_{};
+  std::array<std::string, kSettingCount> pickerTexts_ = initialPickerTexts();
+  std::array<Color, kSettingCount> customColors_{};
+  bool quickViewShown_ = false;
   int cpuMhz_ = 0;
   PreviewPicture preview_;
 };

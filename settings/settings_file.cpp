@@ -7,58 +7,66 @@ namespace graf {
 
 namespace {
 
-void paintSwatches(const PlotState& st, SettingsMainPort& main) {
-  main.setSwatchColors(st.settings.colorLinear, st.settings.colorQuadratic, st.settings.colorQuadratic2,
-                       st.settings.colorAbsolute);
+void paintSwatches(const Settings& settings, SettingsMainPort& main) {
+  main.setSwatchColors(settings.colorLinear, settings.colorQuadratic, settings.colorQuadratic2, settings.colorAbsolute);
 }
 
-void report(const PlotState& st, SettingsState& ss, SettingsPorts ports, MessageType type, const std::string& text) {
+void report(const Settings& settings, SettingsState& ss, SettingsPorts ports, MessageType type,
+            const std::string& text) {
   // Set first: a start-up attempt that runs again while the box is open
   // finds it set.
   ss.settingsProblemReported = true;
-  alert(ports.notifier, st.settings.soundOn, type, text);
+  alert(ports.notifier, settings.soundOn, type, text);
 }
 
 std::string quoted(const std::string& name) { return "„" + name + "”"; }
 
 }  // namespace
 
-void readSettingsFile(PlotState& st, SettingsState& ss, SettingsPorts ports) {
+Settings readSettingsFile(Settings settings, SettingsState& ss, SettingsPorts ports,
+                          const std::function<void(const Settings&)>& takeEffect) {
   const SettingsFileContent content = ports.file.read();
   if (content.outcome != SettingsFileContent::Outcome::Opened) {
     ss.settingsFileFound = false;
-    applyDefaults(st);
+    applyDefaults(settings);
+    if (takeEffect) takeEffect(settings);
     if (content.outcome == SettingsFileContent::Outcome::Refused && !ss.settingsProblemReported)
-      report(st, ss, ports, MessageType::Warning,
+      report(settings, ss, ports, MessageType::Warning,
              "A beállításokat tartalmazó fájl nem olvasható: " + quoted(ports.file.displayName()) + "\n" +
                  content.reason + "\nA program az alapértelmezett beállításokkal indul.");
-    return;
+    return settings;
   }
 
   ss.settingsFileFound = true;
   if (content.lastRecord) ss.record = *content.lastRecord;
-  const std::vector<Setting> replaced = applyRecord(ss.record, st);
-  paintSwatches(st, ports.main);
-  if (ss.settingsProblemReported) return;
+  const std::vector<Setting> replaced = applyRecord(ss.record, settings);
+  if (takeEffect) takeEffect(settings);
+  paintSwatches(settings, ports.main);
+  if (ss.settingsProblemReported) return settings;
 
   const std::string head = "A beállításokat tartalmazó fájl hibás: " + quoted(ports.file.displayName()) + "\n";
   if (!content.lastRecord) {
-    report(st, ss, ports, MessageType::Warning,
+    report(settings, ss, ports, MessageType::Warning,
            head + "Rövidebb egy teljes rekordnál (" + std::to_string(content.size) + " bájt a " +
                std::to_string(kSettingsRecordSize) +
                " helyett).\nA beállítások helyett az alapértelmezettek érvényesek.");
   } else if (!replaced.empty()) {
     std::string names;
     for (Setting f : replaced) names += (names.empty() ? "" : ", ") + std::string(rowOf(f).messageName);
-    report(st, ss, ports, MessageType::Warning,
+    report(settings, ss, ports, MessageType::Warning,
            head + "Hibás érték: " + names + ".\nEzek helyett az alapértelmezett értékek érvényesek.");
   }
+  return settings;
 }
 
-void mainWindowActivate(PlotState& st, SettingsState& ss, SettingsPorts ports) {
+void readSettingsFile(Commands& cmd, SettingsState& ss, SettingsPorts ports) {
+  readSettingsFile(cmd.state().settings, ss, ports, [&cmd](const Settings& read) { cmd.setSettings(read); });
+}
+
+void mainWindowActivated(const PlotState& st, SettingsState& ss, SettingsPorts ports) {
   ss.mainWindowActivated = true;
-  ss.quickView = {st.settings.colorLinear, st.settings.colorQuadratic, st.settings.colorQuadratic2,
-                  st.settings.colorAbsolute, st.settings.colorGrid};
+  for (const SettingRow& row : kSettingRows)
+    if (row.preview) ss.quickView.*row.preview = colorOf(row, st.settings);
   if (!ss.settingsChanged) return;
   if (ss.settingsWriteHeld) {
     ss.settingsWriteHeld = false;
@@ -66,7 +74,7 @@ void mainWindowActivate(PlotState& st, SettingsState& ss, SettingsPorts ports) {
   }
 
   ports.main.setFunctionListShown(st.settings.functionWindowOn);
-  paintSwatches(st, ports.main);
+  paintSwatches(st.settings, ports.main);
   fillRecord(st, ss.record);
   if (st.flags.plotShown) ports.main.runPlotCommand();
 

@@ -4,10 +4,11 @@
 // is activated after the settings window has accepted new values. The file
 // system and the main window are reached through small ports.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "plot/plot_state.h"
+#include "plot/commands.h"
 #include "plot/ports.h"
 #include "settings/settings_state.h"
 
@@ -61,18 +62,30 @@ struct SettingsPorts {
   Notifier& notifier;
 };
 
-// Reads "beallit.ini" into the settings. A missing file gives the defaults
-// silently; a file that cannot be read gives the defaults and a warning; a
-// damaged record gives, field by field, the default of each damaged setting
-// (the step in force for the step) and a warning. Warnings come once per run,
-// since the start-up may read the file several times.
-void readSettingsFile(PlotState& st, SettingsState& ss, SettingsPorts ports);
+// Reads "beallit.ini": returns `settings` with what the file holds, and
+// hands them to `takeEffect` (when given) before any warning is shown. A
+// missing file gives the defaults silently; a file that cannot be read gives
+// the defaults and a warning; a damaged record gives, field by field, the
+// default of each damaged setting (the step in force for the step) and a
+// warning. Warnings come once per run, since the start-up may read the file
+// several times.
+Settings readSettingsFile(Settings settings, SettingsState& ss, SettingsPorts ports,
+                          const std::function<void(const Settings&)>& takeEffect = {});
+// The same for the running program: the commands put what was read in force.
+void readSettingsFile(Commands& cmd, SettingsState& ss, SettingsPorts ports);
 
-// The main window's activation: copies the colours in force into the quick
-// view's colours and, after an accepted change, applies the settings, replots
-// when a plot is shown and writes the file. A failed write is reported with
-// the file and the reason; the settings stay marked as changed, and a later
-// activation (not the one that closing the error box brings) tries again.
-void mainWindowActivate(PlotState& st, SettingsState& ss, SettingsPorts ports);
+// The settings window accepted the settings in force (OK, or "Nem érdekel"
+// over the matching-colours warning): the main window's next activation
+// applies and stores them.
+inline void settingsAccepted(SettingsState& ss) { ss.settingsChanged = true; }
+// "Mégse": nothing is stored.
+inline void settingsCancelled(SettingsState& ss) { ss.settingsChanged = false; }
+
+// The main window was activated: copies the colours in force into the quick
+// view's colours and, after accepted settings, applies them, replots when a
+// plot is shown and writes the file. A failed write is reported with the file
+// and the reason; the settings stay accepted, and a later activation (not the
+// one that closing the error box brings) tries again.
+void mainWindowActivated(const PlotState& st, SettingsState& ss, SettingsPorts ports);
 
 }  // namespace graf

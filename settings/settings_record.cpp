@@ -37,7 +37,7 @@ std::string colorText(Color color) { return std::to_string(static_cast<std::int3
 
 std::string switchText(bool on) { return on ? "1" : "0"; }
 
-std::string modeText(int mode) { return std::to_string(mode).substr(0, 1); }
+std::string modeText(QuickViewMode mode) { return std::to_string(static_cast<int>(mode)); }
 
 std::optional<double> parseStep(std::string_view text) {
   double value = 0;
@@ -60,32 +60,32 @@ std::optional<bool> parseSwitch(std::string_view text) {
   return *value == 1;
 }
 
-std::optional<std::uint8_t> parseMode(std::string_view text) {
+std::optional<QuickViewMode> parseMode(std::string_view text) {
   const auto value = parseWholeNumber(text);
-  if (!value || *value < 0 || *value > 2) return std::nullopt;
-  return static_cast<std::uint8_t>(*value);
+  if (!value || *value < 0 || *value > static_cast<int>(QuickViewMode::Always)) return std::nullopt;
+  return static_cast<QuickViewMode>(*value);
 }
 
 void fillRecord(const PlotState& st, SettingsRecord& record) {
   for (const SettingRow& row : kSettingRows) setFieldText(record, row.setting, storedText(row, st.settings));
 }
 
-std::vector<Setting> applyRecord(const SettingsRecord& record, PlotState& st) {
+std::vector<Setting> applyRecord(const SettingsRecord& record, Settings& settings) {
   std::vector<Setting> replaced;
   for (const SettingRow& row : kSettingRows) {
     const auto text = fieldText(record, row.setting);
-    if (text && readStoredText(row, *text, st.settings)) continue;
+    if (text && readStoredText(row, *text, settings)) continue;
     // The step has no default of its own: the step in force stays.
-    if (!std::holds_alternative<double Settings::*>(row.member)) assignDefault(row, st.settings);
+    if (!std::holds_alternative<double Settings::*>(row.member)) assignDefault(row, settings);
     replaced.push_back(row.setting);
   }
   std::sort(replaced.begin(), replaced.end(), [](Setting a, Setting b) { return rowOf(a).offset < rowOf(b).offset; });
   return replaced;
 }
 
-void applyDefaults(PlotState& st) {
+void applyDefaults(Settings& settings) {
   for (const SettingRow& row : kSettingRows)
-    if (!row.keptByDefaults) assignDefault(row, st.settings);
+    if (!row.keptByDefaults) assignDefault(row, settings);
 }
 
 }  // namespace graf

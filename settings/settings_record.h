@@ -48,29 +48,29 @@ std::optional<std::string> fieldText(const SettingsRecord& record, Setting field
 void setFieldText(SettingsRecord& record, Setting field, std::string_view text);
 
 // Text forms of the values.
-std::string stepText(double step);   // one decimal, cut to 3 characters
-std::string colorText(Color color);  // signed decimal
-std::string switchText(bool on);     // "0" or "1"
-std::string modeText(int mode);      // "0", "1" or "2"
+std::string stepText(double step);         // one decimal, cut to 3 characters
+std::string colorText(Color color);        // signed decimal
+std::string switchText(bool on);           // "0" or "1"
+std::string modeText(QuickViewMode mode);  // "0", "1" or "2"
 
 // Readers of the texts: leading blanks are skipped, nothing may follow; the
 // whole numbers are read by the program's one whole-number grammar
 // (parseWholeNumber).
 // Each gives none for a text that is not a sound value of its setting.
-std::optional<double> parseStep(std::string_view text);        // 0.1 .. 1.0
-std::optional<Color> parseColor(std::string_view text);        // 0 .. 0xFFFFFF
-std::optional<bool> parseSwitch(std::string_view text);        // 0 or 1
-std::optional<std::uint8_t> parseMode(std::string_view text);  // 0, 1 or 2
+std::optional<double> parseStep(std::string_view text);         // 0.1 .. 1.0
+std::optional<Color> parseColor(std::string_view text);         // 0 .. 0xFFFFFF
+std::optional<bool> parseSwitch(std::string_view text);         // 0 or 1
+std::optional<QuickViewMode> parseMode(std::string_view text);  // "0", "1" or "2"
 
 // Fills the record from the settings in force.
 void fillRecord(const PlotState& st, SettingsRecord& record);
 
-// Assigns the record's values to the settings. Returns the settings that
+// Assigns the record's values to `settings`. Returns the settings that
 // were replaced, in record order.
-std::vector<Setting> applyRecord(const SettingsRecord& record, PlotState& st);
+std::vector<Setting> applyRecord(const SettingsRecord& record, Settings& settings);
 
 // The settings of a program without a settings file. SampleStep and
 // FunctionWindowOn keep their values.
-void applyDefaults(PlotState& st);
+void applyDefaults(Settings& settings);
 
 }  // namespace graf

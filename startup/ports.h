@@ -49,8 +49,8 @@ class StartupWindowsPort {
   virtual void showFirstRunWindow() = 0;
   virtual void hideFirstRunWindow() = 0;
   virtual void showFunctionListWindow() = 0;
-  // The splash's opacity, 0 (invisible) to 255 (opaque).
-  virtual int splashOpacity() const = 0;
+  // The splash's opacity, 0 (invisible) to 255 (opaque); the splash is made
+  // opaque.
   virtual void setSplashOpacity(int opacity) = 0;
   // Hides the splash for good and stops its timer.
   virtual void finishSplash() = 0;

@@ -40,11 +40,15 @@ bool Startup::attempt() {
     return false;
   }
 
-  if (applyClockRule(st_.settings, clock_.cpuMhz)) windows_.setClockNote(optimizationNote(clock_.cpuMhz));
-  if (clock_.cpuMhz >= kFadeFromMhz) {
-    for (int opacity = windows_.splashOpacity() - 1; opacity >= 0; --opacity) windows_.setSplashOpacity(opacity);
+  Settings settings = cmd_.state().settings;
+  if (applyClockRule(settings, clock_.cpuMhz)) {
+    cmd_.setSettings(settings);
+    windows_.setClockNote(optimizationNote(clock_.cpuMhz));
   }
-  if (st_.settings.functionWindowOn) windows_.showFunctionListWindow();
+  if (clock_.cpuMhz >= kFadeFromMhz) {
+    while (splashOpacity_ > 0) windows_.setSplashOpacity(--splashOpacity_);
+  }
+  if (cmd_.state().settings.functionWindowOn) windows_.showFunctionListWindow();
   windows_.setMainWindowEnabled(true);
   windows_.focusMainWindow();
   return true;

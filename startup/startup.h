@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "plot/plot_state.h"
+#include "plot/commands.h"
 #include "plot/ports.h"
 #include "startup/ports.h"
 
@@ -31,6 +31,8 @@ struct ClockState {
 
 // The splash's timer ticks every 1500 ms.
 inline constexpr int kSplashIntervalMs = 1500;
+// The splash's opacity as it is made: opaque. A fade takes it to 0.
+inline constexpr int kSplashOpaque = 255;
 
 // The clock rule of the start-up: while optimisation is on, the clock
 // chooses the sampling step. True when it did.
@@ -38,8 +40,10 @@ bool applyClockRule(Settings& settings, std::int32_t mhz);
 
 class Startup {
  public:
-  Startup(PlotState& st, ClockState& clock, ClockStore& store, SettingsReader& settings, StartupWindowsPort& windows)
-      : st_(st), clock_(clock), store_(store), settings_(settings), windows_(windows) {}
+  // The settings in force are read from the commands and the clock's step
+  // is handed to them.
+  Startup(Commands& cmd, ClockState& clock, ClockStore& store, SettingsReader& settings, StartupWindowsPort& windows)
+      : cmd_(cmd), clock_(clock), store_(store), settings_(settings), windows_(windows) {}
 
   // The splash became active (it does at creation): the main window ignores
   // the user until the start-up has completed.
@@ -52,6 +56,8 @@ class Startup {
   bool tick();
 
   bool completed() const { return completed_; }
+  // The splash's opacity, as the start-up last set it.
+  int splashOpacity() const { return splashOpacity_; }
 
  private:
   // One start-up attempt, the work of the splash's close. False when it
@@ -59,13 +65,14 @@ class Startup {
   // be measured.
   bool attempt();
 
-  PlotState& st_;
+  Commands& cmd_;
   ClockState& clock_;
   ClockStore& store_;
   SettingsReader& settings_;
   StartupWindowsPort& windows_;
   bool running_ = false;
   bool completed_ = false;
+  int splashOpacity_ = kSplashOpaque;
 };
 
 // What the clock windows do with the clock and the store.

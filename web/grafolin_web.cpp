@@ -195,6 +195,16 @@ class PickedSetFile : public SetFilePort {
   std::string displayPath(const std::string& path) const override { return path; }
 };
 
+// The page's element of each setting's picker, by the form names the
+// desktop window's pickers carry.
+const char* pickerId(Setting s) {
+  static constexpr const char* kIds[] = {"ComboBox1",  "ComboBox2",  "ComboBox3", "ComboBox4", "ComboBox5",
+                                         "ComboBox6",  "ComboBox7",  "ComboBox8", "ComboBox9", "ComboBox10",
+                                         "ComboBox11", "ComboBox12", "ComboBox13"};
+  static_assert(std::size(kIds) == kSettingCount);
+  return kIds[static_cast<int>(s)];
+}
+
 class WebProgram : public Notifier,
                    public FunctionListPort,
                    public LoadPort,
@@ -202,15 +212,16 @@ class WebProgram : public Notifier,
                    public SettingsMainPort,
                    public SettingsWindowPort {
  public:
-  WebProgram() : session_(*this), cmd_(st_, picture_, Ports{*this, session_}), editor_(st_, ss_, *this) {
+  WebProgram() : session_(*this), cmd_(st_, picture_, Ports{*this, session_}), editor_(cmd_, ss_, *this) {
     picture_.setTextRenderer(&text_);
     cmd_.setFunctionList(this);
-    for (const SettingRow& row : kSettingRows) pickers_[static_cast<int>(row.setting)] = row.initialText;
     // The state of a start: the settings from the browser's storage, then the
     // step of a program that has measured no clock.
-    readSettingsFile(st_, ss_, settingsPorts());
-    chooseStepFromStoredClock(st_.settings, clock_);
-    mainWindowActivate(st_, ss_, settingsPorts());
+    readSettingsFile(cmd_, ss_, settingsPorts());
+    Settings settings = st_.settings;
+    chooseStepFromStoredClock(settings, clock_);
+    cmd_.setSettings(settings);
+    mainWindowActivated(st_, ss_, settingsPorts());
   }
 
   Commands& cmd() { return cmd_; }
@@ -239,10 +250,11 @@ class WebProgram : public Notifier,
   void setProgressPosition(int) override {}
 
   // --- SaveLoadPort ---
-  std::string comment() const override { return comment_; }
-  bool automaticFileName() const override { return false; }
-  std::optional<std::string> askFileToSave() override { return saveName_; }
-  std::optional<std::string> askFileToOpen() override { return std::nullopt; }
+  // A set is a download under one name; a load is a file the page picked.
+  void askFileToSave() override {
+    if (saving_) saving_->fileToSaveChosen(std::string("fuggvenyek.fv"));
+  }
+  void askFileToOpen() override {}
   void setSaveLabel(const std::string& text) override { saveLabel_ = text; }
   void setSaveEnabled(bool enabled) override { saveEnabled_ = enabled; }
   void setLoadedComment(const std::string& text) override { loadedComment_ = text; }
@@ -255,15 +267,13 @@ class WebProgram : public Notifier,
   void runPlotCommand() override { cmd_.plotCommand(); }
 
   // --- SettingsWindowPort: the page's settings dialog ---
-  std::string pickerText(Setting s) const override { return pickers_[static_cast<int>(s)]; }
-  void setPickerText(Setting s, const std::string& text) override { pickers_[static_cast<int>(s)] = text; }
-  Color dialogColor(Setting s) const override { return custom_[static_cast<int>(s)]; }
+  // The page shows the editor's picker texts (settingsJson).
+  void setPickerText(Setting, const std::string&) override {}
   void setSampleColor(Setting, Color) override {}
   void setAuxLinesSample(bool, Color) override {}
   void setAuxLinesCustomButtonVisible(bool) override {}
   void setPrecisionPickerEnabled(bool enabled) override { precisionEnabled_ = enabled; }
   void setLabel(StateLabel label, const std::string& text) override { labels_[static_cast<int>(label)] = text; }
-  bool quickViewVisible() const override { return false; }
   void showQuickView() override {}
   void focusQuickView() override {}
   void hideQuickView() override {}
@@ -276,14 +286,13 @@ class WebProgram : public Notifier,
     editor_.closed();
     // The main window becomes active again: it applies and stores what was
     // accepted.
-    mainWindowActivate(st_, ss_, settingsPorts());
+    mainWindowActivated(st_, ss_, settingsPorts());
   }
 
   void openSettings() {
     settingsOpen_ = true;
     editor_.activate();
   }
-  void setCustomColor(Setting s, Color c) { custom_[static_cast<int>(s)] = c; }
 
   // --- Sets ---
   bool loadSet(const std::string& name, std::vector<std::uint8_t> bytes) {
@@ -307,12 +316,14 @@ class WebProgram : public Notifier,
     saveLoad.activate();
   }
   const std::vector<std::uint8_t>& saveSet(const std::string& comment) {
-    comment_ = comment;
-    saveName_ = "fuggvenyek.fv";
     files_.written.clear();
     SaveLoad saveLoad(cmd_, session_, *this, files_);
+    saveLoad.commentEdited(comment);
+    saveLoad.automaticNameSet(false);
     saveLoad.activate();
+    saving_ = &saveLoad;
     if (saveEnabled_) saveLoad.save();
+    saving_ = nullptr;
     return files_.written;
   }
 
@@ -322,14 +333,14 @@ class WebProgram : public Notifier,
     std::string j = "{";
     j += "\"fields\":[" + jsonText(s.fields[0]) + "," + jsonText(s.fields[1]) + "," + jsonText(s.fields[2]) + "]";
     j += ",\"kind\":" + std::to_string(kindNumber(s.kind));
-    j += ",\"cEnabled\":" + jsonBool(s.cEnabled);
+    j += ",\"cEnabled\":" + jsonBool(s.cEnabled());
     j += ",\"caption\":" + jsonText(s.caption);
     j += ",\"countText\":" + jsonText(s.countText);
     j += ",\"deleteLastEnabled\":" + jsonBool(s.deleteLastEnabled);
-    j += ",\"readoutX\":" + jsonText(s.readoutX) + ",\"readoutY\":" + jsonText(s.readoutY);
+    j += ",\"readoutX\":" + jsonText(s.readoutX()) + ",\"readoutY\":" + jsonText(s.readoutY());
     j += ",\"zoomText\":" + jsonText(s.zoomText);
     j += ",\"cross\":" + jsonBool(s.cursor == PictureCursor::Cross);
-    j += ",\"wheelVertical\":" + jsonBool(s.wheelVertical);
+    j += ",\"wheelVertical\":" + jsonBool(s.wheelVertical());
     j += ",\"repeatInterval\":" + std::to_string(s.repeatInterval);
     j += ",\"pictureVersion\":" + std::to_string(s.pictureVersion);
     j += ",\"pictureExists\":" + jsonBool(picture_.exists());
@@ -367,10 +378,10 @@ class WebProgram : public Notifier,
         items = row.items;
       }
       j += std::string(first ? "" : ",") + "{\"setting\":" + std::to_string(s) +
-           ",\"picker\":" + jsonText(row.pickerName) + ",\"caption\":" + jsonText(row.caption) +
+           ",\"picker\":" + jsonText(pickerId(row.setting)) + ",\"caption\":" + jsonText(row.caption) +
            ",\"tab\":" + std::to_string(static_cast<int>(row.tab)) + ",\"color\":" + jsonBool(isColorRow(row)) +
-           ",\"items\":" + jsonText(items) + ",\"text\":" + jsonText(pickers_[s]) + ",\"hint\":" + jsonText(row.hint) +
-           ",\"inForce\":" + jsonText(inForce(row)) + "}";
+           ",\"items\":" + jsonText(items) + ",\"text\":" + jsonText(editor_.pickerText(row.setting)) +
+           ",\"hint\":" + jsonText(row.hint) + ",\"inForce\":" + jsonText(inForce(row)) + "}";
       first = false;
     }
     j += "]}";
@@ -396,7 +407,7 @@ class WebProgram : public Notifier,
   std::string inForce(const SettingRow& row) const {
     const Settings& s = st_.settings;
     if (isColorRow(row)) {
-      const Color c = s.*std::get<Color Settings::*>(row.member);
+      const Color c = colorOf(row, s);
       char buf[16];
       std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
       return buf;
@@ -405,8 +416,7 @@ class WebProgram : public Notifier,
       const auto text = fieldText(ss_.record, Setting::Step);
       return precisionLabel(text ? *text : std::string(), s.optimizeOn);
     }
-    if (row.setting == Setting::QuickView) return quickViewModeName(s.quickViewMode);
-    return switchLabel(s.*std::get<bool Settings::*>(row.member));
+    return inForceLabel(row, s);
   }
 
   PlotState st_;
@@ -427,13 +437,10 @@ class WebProgram : public Notifier,
   std::string selectionLabel_ = "Kiválasztott függvények:";
   std::string loadStatus_ = kNothingLoadedText;
   std::string loadedComment_;
-  std::string comment_ = kInitialComment;
-  std::optional<std::string> saveName_;
+  SaveLoad* saving_ = nullptr;  // the save in progress, which the save dialog answers
   std::string saveLabel_ = kNothingToSaveText;
   bool saveEnabled_ = false;
 
-  std::array<std::string, kSettingCount> pickers_;
-  std::array<Color, kSettingCount> custom_{};
   std::array<std::string, kStateLabelCount> labels_;
   std::string clash_;
   bool settingsOpen_ = false;
@@ -549,14 +556,12 @@ EMSCRIPTEN_KEEPALIVE void gw_settings_open() { program->openSettings(); }
 EMSCRIPTEN_KEEPALIVE const char* gw_settings() { return graf::keep(program->settingsJson()); }
 EMSCRIPTEN_KEEPALIVE void gw_picker(int setting, const char* text) {
   const auto s = static_cast<graf::Setting>(setting);
-  program->setPickerText(s, text);
-  program->editor().pickerChanged(s);
+  program->editor().pickerChanged(s, text);
 }
 EMSCRIPTEN_KEEPALIVE void gw_custom_color(int setting, int rgb) {
   const auto s = static_cast<graf::Setting>(setting);
   // The page gives 0xRRGGBB; the program's colours are 0x00BBGGRR.
   const graf::Color c = static_cast<graf::Color>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-  program->setCustomColor(s, c);
   program->editor().customColorConfirmed(s, c);
 }
 EMSCRIPTEN_KEEPALIVE void gw_settings_ok() { program->editor().ok(); }

@@ -80,7 +80,6 @@ class StartupWindows : public StartupWindowsPort {
   void hideFirstRunWindow() override { firstRun_.hide(); }
   // As "Függvényablak mutatása" shows it, with the action checked.
   void showFunctionListWindow() override { main_.showFunctionList(); }
-  int splashOpacity() const override { return qRound(splash_.windowOpacity() * 255); }
   void setSplashOpacity(int opacity) override { splash_.setWindowOpacity(opacity / 255.0); }
   void finishSplash() override { splash_.finish(); }
 
@@ -157,7 +156,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   splashWindow_ = std::make_unique<SplashWindow>();
   quickViewWindow_ = std::make_unique<QuickViewWindow>();
   matchingColoursWindow_ = std::make_unique<MatchingColoursWindow>();
-  settingsWindow_ = std::make_unique<SettingsWindow>(state_, settingsState_, mainWindow_.get(), *quickViewWindow_,
+  settingsWindow_ = std::make_unique<SettingsWindow>(commands_, settingsState_, mainWindow_.get(), *quickViewWindow_,
                                                      *matchingColoursWindow_, [this] { return clock_.cpuMhz; });
   progressWindow_ = std::make_unique<LoadProgressWindow>();
   saveLoadWindow_ =
@@ -169,7 +168,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   // The start-up, driven by the splash's timer.
   settingsReader_ = std::make_unique<SettingsFileReader>(*this);
   startupWindows_ = std::make_unique<StartupWindows>(*mainWindow_, *splashWindow_, *firstRunWindow_);
-  startup_ = std::make_unique<Startup>(state_, clock_, store, *settingsReader_, *startupWindows_);
+  startup_ = std::make_unique<Startup>(commands_, clock_, store, *settingsReader_, *startupWindows_);
   connect(splashWindow_.get(), &SplashWindow::activated, this, [this] { startup_->splashActivated(); });
   connect(splashWindow_.get(), &SplashWindow::startupAttemptDue, this, &GrafolinApp::startupAttemptDue);
 
@@ -178,7 +177,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   mainSettingsPort_ = std::make_unique<MainSettingsPort>(*mainWindow_, *functionListWindow_);
   // Every activation of the main window applies and stores accepted settings.
   connect(mainWindow_.get(), &MainWindow::activated, this,
-          [this] { mainWindowActivate(state_, settingsState_, settingsPorts()); });
+          [this] { mainWindowActivated(state_, settingsState_, settingsPorts()); });
   // The windows exist after the core and subscribe to what it shows.
   commands_.setFunctionList(functionListWindow_.get());
   loadSession_.setWindows(loadWindows_.get());
@@ -210,6 +209,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   connect(helpWindow_.get(), &HelpWindow::dotPressed, notesWindow_.get(), [info] { info->dotPressed(); });
   connect(helpWindow_.get(), &HelpWindow::closed, notesWindow_.get(), [info] { info->helpClosed(); });
   connect(notesWindow_.get(), &NotesWindow::okePressed, helpWindow_.get(), [info] { info->okePressed(); });
+  connect(notesWindow_.get(), &NotesWindow::hidden, helpWindow_.get(), [info] { info->notesClosed(); });
   // While the notes are shown, the help window behind them is see-through and
   // cannot be used.
   lockWhileShown(*notesWindow_, helpWindow_.get(), graf::kBehindNotesOpacity);
@@ -286,7 +286,7 @@ void GrafolinApp::remeasureClock() {
 void GrafolinApp::openClockOverride() { showInFront(clockOverrideWindow_.get()); }
 SettingsPorts GrafolinApp::settingsPorts() { return SettingsPorts{*settingsFile_, *mainSettingsPort_, notifier_}; }
 
-void GrafolinApp::readSettingsFile() { graf::readSettingsFile(state_, settingsState_, settingsPorts()); }
+void GrafolinApp::readSettingsFile() { graf::readSettingsFile(commands_, settingsState_, settingsPorts()); }
 
 void GrafolinApp::openHelp(const QString& topic) {
   if (helpHook) {

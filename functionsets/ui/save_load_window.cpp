@@ -132,6 +132,10 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
   automaticNameBox_->setGeometry(8, 70, 200, 21);
   automaticNameBox_->setChecked(true);
   automaticNameBox_->setStatusTip(QStringLiteral("Automatikusan elnevezi a fájlt"));
+  // The save keeps what the user types and ticks; it never reads the window.
+  connect(commentField_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { saveLoad_.commentEdited(text.toStdString()); });
+  connect(automaticNameBox_, &QCheckBox::toggled, this, [this](bool on) { saveLoad_.automaticNameSet(on); });
   loadButton_ = button(this, "Button2", QStringLiteral("Tölt"), {8, 100, 75, 25}, true);
   loadLabel_ = label(this, "Label2", kNothingLoaded, 96, 104, 201);
   announcer1_ = new graf::ui::Announcer(this);
@@ -240,10 +244,6 @@ void SaveLoadWindow::loadCancelClicked() { saveLoad_.discard(); }
 
 // ---- graf::SaveLoadPort ----
 
-std::string SaveLoadWindow::comment() const { return commentField_->text().toStdString(); }
-
-bool SaveLoadWindow::automaticFileName() const { return automaticNameBox_->isChecked(); }
-
 namespace {
 std::optional<std::string> answerOf(const std::function<QString()>& dialog) {
   const QString path = dialog ? dialog() : QString();
@@ -252,9 +252,9 @@ std::optional<std::string> answerOf(const std::function<QString()>& dialog) {
 }
 }  // namespace
 
-std::optional<std::string> SaveLoadWindow::askFileToSave() { return answerOf(saveDialog); }
+void SaveLoadWindow::askFileToSave() { saveLoad_.fileToSaveChosen(answerOf(saveDialog)); }
 
-std::optional<std::string> SaveLoadWindow::askFileToOpen() { return answerOf(openDialog); }
+void SaveLoadWindow::askFileToOpen() { saveLoad_.fileToOpenChosen(answerOf(openDialog)); }
 
 void SaveLoadWindow::setSaveLabel(const std::string& text) { saveLabel_->setText(QString::fromStdString(text)); }
 

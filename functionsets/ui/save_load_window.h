@@ -60,10 +60,8 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
   static QFileDialog* makeOpenDialog(QWidget* parent);
 
   // graf::SaveLoadPort
-  std::string comment() const override;
-  bool automaticFileName() const override;
-  std::optional<std::string> askFileToSave() override;
-  std::optional<std::string> askFileToOpen() override;
+  void askFileToSave() override;
+  void askFileToOpen() override;
   void setSaveLabel(const std::string& text) override;
   void setSaveEnabled(bool enabled) override;
   void setLoadedComment(const std::string& text) override;

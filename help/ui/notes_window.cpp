@@ -131,8 +131,6 @@ QPixmap NotesWindow::drawSmallPicture() {
 
 // ---- graf::NotesWindowPort ----
 
-bool NotesWindow::notesShown() const { return isVisible(); }
-
 void NotesWindow::showNotes() {
   show();
   raise();
@@ -153,6 +151,7 @@ bool NotesWindow::event(QEvent* event) {
     graf::ui::centreOnScreen(this);
     okButton->setFocus();
   }
+  if (event->type() == QEvent::Hide && !event->spontaneous()) emit hidden();
   return QWidget::event(event);
 }
 

@@ -29,7 +29,6 @@ class NotesWindow : public QWidget, public graf::NotesWindowPort {
   static QPixmap drawSmallPicture();
 
   // graf::NotesWindowPort
-  bool notesShown() const override;
   void showNotes() override;
   void closeNotes() override;
 
@@ -45,6 +44,8 @@ class NotesWindow : public QWidget, public graf::NotesWindowPort {
  signals:
   // "OKÉ" was pressed.
   void okePressed();
+  // The window was put away, however it went.
+  void hidden();
 
  public slots:
   void okClicked();

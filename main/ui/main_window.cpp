@@ -534,14 +534,14 @@ void MainWindow::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
   for (graf::Field f : {graf::Field::A, graf::Field::B, graf::Field::C})
     if (parts & graf::shownFieldPart(f)) setFieldText(f, s.field(f));
   if (parts & graf::ShownKind) selectKind(s.kind);
-  if (parts & graf::ShownCEnabled) setCFieldEnabled(s.cEnabled);
+  if (parts & graf::ShownCEnabled) setCFieldEnabled(s.cEnabled());
   if (parts & graf::ShownCaption) setCaption(s.caption);
   if (parts & graf::ShownCount) setCountPanel(s.countText);
   if (parts & graf::ShownDeleteLast) setDeleteLastEnabled(s.deleteLastEnabled);
-  if (parts & graf::ShownReadout) setReadout(s.readoutX, s.readoutY);
+  if (parts & graf::ShownReadout) setReadout(s.readoutX(), s.readoutY());
   if (parts & graf::ShownZoom) setZoomLabel(s.zoomText);
   if (parts & graf::ShownCursor) setPictureCursor(s.cursor);
-  if (parts & graf::ShownWheel) setWheelDirectionVertical(s.wheelVertical);
+  if (parts & graf::ShownWheel) setWheelDirectionVertical(s.wheelVertical());
   if (parts & graf::ShownRepeat) setRepeatInterval(s.repeatInterval);
   if (parts & graf::ShownPicture) pictureChanged();
   // The result of a plot, a load, a deletion or a clearing (each of them

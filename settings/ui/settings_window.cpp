@@ -35,6 +35,47 @@ namespace {
 int index(Setting s) { return static_cast<int>(s); }
 int index(StateLabel l) { return static_cast<int>(l); }
 
+// The controls of each setting's row by their form names: the picker, and
+// for a colour row its "I" sample and its "Egyéni" button.
+struct RowNames {
+  const char* picker;
+  const char* sample;
+  const char* button;
+};
+RowNames namesOf(Setting s) {
+  switch (s) {
+    case Setting::Step: return {"ComboBox1", nullptr, nullptr};
+    case Setting::Linear: return {"ComboBox2", "Label2", "Button1"};
+    case Setting::Quadratic: return {"ComboBox3", "Label10", "Button2"};
+    case Setting::Quadratic2: return {"ComboBox4", "Label11", "Button3"};
+    case Setting::Absolute: return {"ComboBox5", "Label12", "Button4"};
+    case Setting::Grid: return {"ComboBox6", "Label13", "Button5"};
+    case Setting::Sound: return {"ComboBox7", nullptr, nullptr};
+    case Setting::AuxColor: return {"ComboBox8", "Label22", "Button6"};
+    case Setting::AuxLines: return {"ComboBox9", nullptr, nullptr};
+    case Setting::FunctionWindow: return {"ComboBox10", nullptr, nullptr};
+    case Setting::Sum: return {"ComboBox11", "Label35", "Button7"};
+    case Setting::Optimize: return {"ComboBox12", nullptr, nullptr};
+    case Setting::QuickView: return {"ComboBox13", nullptr, nullptr};
+  }
+  return {};
+}
+
+// The labels of the values in force by their form names.
+const char* nameOf(StateLabel l) {
+  switch (l) {
+    case StateLabel::Clock: return "Label48";
+    case StateLabel::Precision: return "Label26";
+    case StateLabel::Source: return "Label30";
+    case StateLabel::Sound: return "Label27";
+    case StateLabel::AuxLines: return "Label28";
+    case StateLabel::FunctionWindow: return "Label33";
+    case StateLabel::Optimize: return "Label38";
+    case StateLabel::QuickView: return "Label45";
+  }
+  return nullptr;
+}
+
 QLabel* label(QWidget* parent, const QString& text, int x, int y, const char* name = nullptr) {
   auto* l = new QLabel(text, parent);
   if (name) l->setObjectName(QString::fromLatin1(name));
@@ -100,12 +141,11 @@ QPixmap processorPicture() {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow,
+SettingsWindow::SettingsWindow(graf::Commands& commands, graf::SettingsState& settingsState, QWidget* mainWindow,
                                QuickViewWindow& quickView, MatchingColoursWindow& clashWindow,
                                std::function<int()> currentCpuMhz, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      st_(state),
-      editor_(state, settingsState, *this),
+      editor_(commands, settingsState, *this),
       mainWindow_(mainWindow),
       quickView_(&quickView),
       clashWindow_(&clashWindow),
@@ -168,7 +208,6 @@ SettingsWindow::SettingsWindow(graf::PlotState& state, graf::SettingsState& sett
     if (dialog->exec() != QDialog::Accepted) return std::nullopt;
     return dialog->selectedColor();
   };
-  confirmed_.fill(QColor(0, 0, 0));
 
   // Whether the program has an active window, as it stood before the focus
   // last moved: this window's activation is delivered before this signal.
@@ -199,10 +238,11 @@ QComboBox* SettingsWindow::createPicker(QWidget* parent, Setting s, const char* 
   c->setStatusTip(hint);
   pickers_[index(s)] = c;
   // Typed or picked from the list, every change of the text counts.
-  connect(c, &QComboBox::editTextChanged, this, [this, s] { editor_.pickerChanged(s); });
+  connect(c, &QComboBox::editTextChanged, this,
+          [this, s](const QString& text) { editor_.pickerChanged(s, text.toStdString()); });
   // Picking the item the picker already shows is a choice as well.
   connect(c, &QComboBox::textActivated, this, [this, s, c](const QString& text) {
-    if (text == c->currentText()) editor_.pickerChanged(s);
+    if (text == c->currentText()) editor_.pickerChanged(s, text.toStdString());
   });
   return c;
 }
@@ -211,16 +251,16 @@ QWidget* SettingsWindow::createGeneralTab() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet1"));
   QLabel* source = label(page, QStringLiteral("Beállítások:"), 8, 16);
-  stateLabels_[index(StateLabel::Source)] = label(page, QString(), 96, 16, "Label30");
+  stateLabels_[index(StateLabel::Source)] = label(page, QString(), 96, 16, nameOf(StateLabel::Source));
   source->setBuddy(stateLabels_[index(StateLabel::Source)]);
   stateLabels_[index(StateLabel::Source)]->resize(220, 17);
 
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::General)) {
     labelPicker(label(page, QString::fromUtf8(r->caption), 8, 52),
-                createPicker(page, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                             QString::fromUtf8(r->hint), QRect(96, 48, 100, 21)));
+                createPicker(page, r->setting, namesOf(r->setting).picker, pickerItems(*r),
+                             QString::fromUtf8(r->initialText), QString::fromUtf8(r->hint), QRect(96, 48, 100, 21)));
     QLabel* current = label(page, QStringLiteral("Aktuális:"), 208, 52);
-    stateLabels_[index(r->stateLabel)] = label(page, QString(), 256, 52, r->stateName);
+    stateLabels_[index(r->stateLabel)] = label(page, QString(), 256, 52, nameOf(r->stateLabel));
     current->setBuddy(stateLabels_[index(r->stateLabel)]);
     stateLabels_[index(r->stateLabel)]->resize(80, 17);
   }
@@ -238,7 +278,7 @@ QWidget* SettingsWindow::createGeneralTab() {
   connect(newProcessorButton, &QPushButton::clicked, this, &SettingsWindow::newProcessorRequested);
 
   QLabel* now = label(page, QStringLiteral("Jelenleg:"), 8, 180);
-  clockLabel = label(page, QStringLiteral("0 MHz"), 64, 180, "Label48");
+  clockLabel = label(page, QStringLiteral("0 MHz"), 64, 180, nameOf(StateLabel::Clock));
   now->setBuddy(clockLabel);
   clockLabel->resize(120, 17);
   clockLabel->installEventFilter(this);
@@ -259,10 +299,10 @@ QWidget* SettingsWindow::createColorsTab() {
   int y = 22;
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::Colors)) {
     labelPicker(label(rows, QString::fromUtf8(r->caption), 8, y + 3),
-                createPicker(rows, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                             QString(), QRect(100, y, 90, 21)));
+                createPicker(rows, r->setting, namesOf(r->setting).picker, pickerItems(*r),
+                             QString::fromUtf8(r->initialText), QString(), QRect(100, y, 90, 21)));
     QLabel* current = label(rows, QStringLiteral("Aktuális:"), 196, y + 3);
-    QLabel* s = label(rows, QStringLiteral("I"), 244, y + 3, r->sampleName);
+    QLabel* s = label(rows, QStringLiteral("I"), 244, y + 3, namesOf(r->setting).sample);
     current->setBuddy(s);
     QFont bold = s->font();
     bold.setBold(true);
@@ -270,7 +310,7 @@ QWidget* SettingsWindow::createColorsTab() {
     s->resize(40, 17);
     samples_[index(r->setting)] = s;
     auto* b = new QPushButton(QStringLiteral("Egyéni"), rows);
-    b->setObjectName(QString::fromLatin1(r->buttonName));
+    b->setObjectName(QString::fromLatin1(namesOf(r->setting).button));
     b->setGeometry(272, y, 49, 21);
     b->setAutoDefault(false);
     b->setStatusTip(QString::fromUtf8(r->hint));
@@ -294,10 +334,10 @@ QWidget* SettingsWindow::createSwitchesTab() {
   int y = 24;
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::Switches)) {
     labelPicker(label(rows, QString::fromUtf8(r->caption), 8, y + 3),
-                createPicker(rows, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                             QString::fromUtf8(r->hint), QRect(100, y, 70, 21)));
+                createPicker(rows, r->setting, namesOf(r->setting).picker, pickerItems(*r),
+                             QString::fromUtf8(r->initialText), QString::fromUtf8(r->hint), QRect(100, y, 70, 21)));
     QLabel* state = label(rows, QStringLiteral("Állapot:"), 190, y + 3);
-    stateLabels_[index(r->stateLabel)] = label(rows, QString(), 240, y + 3, r->stateName);
+    stateLabels_[index(r->stateLabel)] = label(rows, QString(), 240, y + 3, nameOf(r->stateLabel));
     state->setBuddy(stateLabels_[index(r->stateLabel)]);
     stateLabels_[index(r->stateLabel)]->resize(60, 17);
     y += 32;
@@ -316,10 +356,10 @@ QWidget* SettingsWindow::createAppearanceTab() {
   QWidget* rows = rowArea(group);
   for (const graf::SettingRow* r : rowsOf(graf::SettingsTab::Appearance)) {
     labelPicker(label(rows, QString::fromUtf8(r->caption), 8, 27),
-                createPicker(rows, r->setting, r->pickerName, pickerItems(*r), QString::fromUtf8(r->initialText),
-                             QString::fromUtf8(r->hint), QRect(100, 24, 100, 21)));
+                createPicker(rows, r->setting, namesOf(r->setting).picker, pickerItems(*r),
+                             QString::fromUtf8(r->initialText), QString::fromUtf8(r->hint), QRect(100, 24, 100, 21)));
     QLabel* state = label(rows, QStringLiteral("Állapot:"), 210, 27);
-    stateLabels_[index(r->stateLabel)] = label(rows, QString(), 256, 27, r->stateName);
+    stateLabels_[index(r->stateLabel)] = label(rows, QString(), 256, 27, nameOf(r->stateLabel));
     state->setBuddy(stateLabels_[index(r->stateLabel)]);
     stateLabels_[index(r->stateLabel)]->resize(70, 17);
   }
@@ -334,10 +374,9 @@ QLabel* SettingsWindow::stateLabel(StateLabel l) const { return stateLabels_[ind
 
 void SettingsWindow::customColor(Setting s) {
   colorDialogOpen_ = true;
-  const std::optional<QColor> c = askColor(s, confirmed_[index(s)]);
+  const std::optional<QColor> c = askColor(s, graf::ui::toQColor(editor_.customColor(s)));
   colorDialogOpen_ = false;
   if (!c) return;
-  confirmed_[index(s)] = *c;
   editor_.customColorConfirmed(s, graf::ui::toColor(*c));
 }
 
@@ -353,15 +392,11 @@ void SettingsWindow::setSample(QLabel* l, const QString& text, const QColor& col
 
 // --- graf::SettingsWindowPort ---
 
-std::string SettingsWindow::pickerText(Setting s) const { return picker(s)->currentText().toStdString(); }
-
 void SettingsWindow::setPickerText(Setting s, const std::string& text) {
   QComboBox* c = picker(s);
   const QSignalBlocker quiet(c);
   c->setEditText(QString::fromStdString(text));
 }
-
-graf::Color SettingsWindow::dialogColor(Setting s) const { return graf::ui::toColor(confirmed_[index(s)]); }
 
 void SettingsWindow::setSampleColor(Setting s, graf::Color c) {
   if (QLabel* l = sample(s)) setSample(l, QStringLiteral("I"), graf::ui::toQColor(c));
@@ -384,8 +419,6 @@ void SettingsWindow::setPrecisionPickerEnabled(bool enabled) { picker(Setting::S
 void SettingsWindow::setLabel(StateLabel l, const std::string& text) {
   stateLabel(l)->setText(QString::fromStdString(text));
 }
-
-bool SettingsWindow::quickViewVisible() const { return quickView_ && quickView_->isVisible(); }
 
 void SettingsWindow::showQuickView() {
   if (!quickView_) return;

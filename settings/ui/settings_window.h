@@ -33,7 +33,7 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   // matching-colours warning are this window's own helpers; `currentCpuMhz`
   // gives the processor clock of this run, which the clock label shows at
   // every activation.
-  SettingsWindow(graf::PlotState& state, graf::SettingsState& settingsState, QWidget* mainWindow,
+  SettingsWindow(graf::Commands& commands, graf::SettingsState& settingsState, QWidget* mainWindow,
                  QuickViewWindow& quickView, MatchingColoursWindow& clashWindow, std::function<int()> currentCpuMhz,
                  QWidget* parent = nullptr);
 
@@ -53,15 +53,12 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   std::function<std::optional<QColor>(graf::Setting, const QColor&)> askColor;
 
   // graf::SettingsWindowPort
-  std::string pickerText(graf::Setting s) const override;
   void setPickerText(graf::Setting s, const std::string& text) override;
-  graf::Color dialogColor(graf::Setting s) const override;
   void setSampleColor(graf::Setting s, graf::Color c) override;
   void setAuxLinesSample(bool active, graf::Color c) override;
   void setAuxLinesCustomButtonVisible(bool visible) override;
   void setPrecisionPickerEnabled(bool enabled) override;
   void setLabel(graf::StateLabel label, const std::string& text) override;
-  bool quickViewVisible() const override;
   void showQuickView() override;
   void focusQuickView() override;
   void hideQuickView() override;
@@ -103,7 +100,6 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   void customColor(graf::Setting s);
   void setSample(QLabel* label, const QString& text, const QColor& color);
 
-  graf::PlotState& st_;
   graf::SettingsEditor editor_;
   QPointer<QWidget> mainWindow_;
   QPointer<QuickViewWindow> quickView_;
@@ -116,7 +112,6 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
   std::array<QComboBox*, graf::kSettingCount> pickers_{};
   std::array<QLabel*, graf::kSettingCount> samples_{};
   std::array<QPushButton*, graf::kSettingCount> customButtons_{};
-  std::array<QColor, graf::kSettingCount> confirmed_{};  // black until a dialog is confirmed
   std::array<QColorDialog*, graf::kSettingCount> colorDialogs_{};
   std::array<QLabel*, graf::kStateLabelCount> stateLabels_{};
 };

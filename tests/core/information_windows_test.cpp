@@ -27,7 +27,6 @@ class FakeInformationWindows : public HelpWindowPort, public NotesWindowPort {
     log.push_back("help closed");
     info.helpClosed();
   }
-  bool notesShown() const override { return notesOpen; }
   void showNotes() override {
     notesOpen = true;
     log.push_back("notes shown");
@@ -45,6 +44,17 @@ TEST(InformationWindows, TheDotOpensTheNotesAndOkeClosesThemAlone) {
   w.info.okePressed();
   EXPECT_EQ(w.log, (std::vector<std::string>{"notes shown", "notes closed"}));
   EXPECT_TRUE(w.helpShown);
+}
+
+// Notes that went away by themselves are not closed again with the help window.
+TEST(InformationWindows, NotesClosedOtherwiseAreNotClosedAgain) {
+  FakeInformationWindows w;
+  w.info.dotPressed();
+  w.info.notesClosed();  // the fake's notes stay open: a second close would show in the log
+  EXPECT_FALSE(w.info.notesShown());
+  w.log.clear();
+  w.info.okPressed();
+  EXPECT_EQ(w.log, std::vector<std::string>{"help closed"});
 }
 
 TEST(InformationWindows, ClosingTheHelpWindowClosesTheNotesWhenTheyAreShown) {
@@ -68,7 +78,8 @@ TEST(InformationWindows, ClosingTheHelpWindowClosesTheNotesWhenTheyAreShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeInformationWindows w;
-    w.notesOpen = c.notesOpen;
+    if (c.notesOpen) w.info.dotPressed();
+    w.log.clear();
     c.close(w);
     EXPECT_EQ(w.log, c.expected);
     EXPECT_FALSE(w.helpShown);

@@ -19,24 +19,21 @@ namespace {
 class FakeSaveLoad : public SaveLoadPort {
  public:
   std::vector<std::string> asked;  // "save", "open"
-  std::string typedComment = kInitialComment;
-  bool automatic = true;
   std::optional<std::string> saveAnswer, openAnswer;
+  SaveLoad* saveLoad = nullptr;
   std::string saveLabel = "Nincs mit menteni";
   std::string loadedComment;
   bool saveEnabled = false;
   bool ackEnabled = false;
   int closes = 0;
 
-  std::string comment() const override { return typedComment; }
-  bool automaticFileName() const override { return automatic; }
-  std::optional<std::string> askFileToSave() override {
+  void askFileToSave() override {
     asked.push_back("save");
-    return saveAnswer;
+    saveLoad->fileToSaveChosen(saveAnswer);
   }
-  std::optional<std::string> askFileToOpen() override {
+  void askFileToOpen() override {
     asked.push_back("open");
-    return openAnswer;
+    saveLoad->fileToOpenChosen(openAnswer);
   }
   void setSaveLabel(const std::string& t) override { saveLabel = t; }
   void setSaveEnabled(bool e) override { saveEnabled = e; }
@@ -50,11 +47,12 @@ class LoadSave : public CoreTest {
   FakeSaveLoad window;
   MemorySetFiles files;
   SaveLoad saveLoad{cmd, session, window, files};
+  LoadSave() { window.saveLoad = &saveLoad; }
 
   // The bytes "Ment" writes, with the automatic name in an empty folder.
   std::vector<std::uint8_t> save(const char* comment = kInitialComment) {
     files.files.clear();
-    window.typedComment = comment;
+    saveLoad.commentEdited(comment);
     saveLoad.save();
     return files.files.at("fuggvenyek1.fv");
   }
@@ -336,7 +334,7 @@ TEST_F(LoadSave, ACoefficientTheFileCannotHoldStopsTheSaveAndIsNamed) {
   for (const double large : {1.23456789e20, 99999999.99}) {
     SCOPED_TRACE(large);
     st.table.coefB[2] = large;  // as no load or plot stores it today
-    window.automatic = false;
+    saveLoad.automaticNameSet(false);
     window.saveAnswer = "nagy.fv";
     window.asked.clear();
     ui.dialogs.clear();
@@ -380,9 +378,9 @@ TEST_F(LoadSave, AutomaticNamesTakeTheFirstFreeNumberAtEverySave) {
 
 TEST_F(LoadSave, ASaveToAChosenNameWritesTheRecordOfTheTableAndTheComment) {
   plot(Kind::Quadratic, "0.125", "-0.125", "3");
-  window.automatic = false;
+  saveLoad.automaticNameSet(false);
   window.saveAnswer = "sajat.fv";
-  window.typedComment = "Parabola";
+  saveLoad.commentEdited("Parabola");
   saveLoad.save();
   EXPECT_EQ(window.asked, std::vector<std::string>{"save"});
   EXPECT_EQ(files.files.at("sajat.fv"), encodeFunctionSet(st.table, "Parabola"));
@@ -393,20 +391,24 @@ TEST_F(LoadSave, ASaveToAChosenNameWritesTheRecordOfTheTableAndTheComment) {
 
 TEST_F(LoadSave, ACancelledSaveDialogWritesNothingAndKeepsTheWindowOpen) {
   plot(Kind::Linear, "1", "2");
-  window.automatic = false;
+  saveLoad.automaticNameSet(false);
   window.saveAnswer = std::nullopt;
   saveLoad.save();
   EXPECT_EQ(files.writes, 0);
   EXPECT_EQ(window.closes, 0);
   EXPECT_EQ(saveLoad.setFileName(), "fuggvenyek1.fv");
   EXPECT_TRUE(ui.dialogs.empty());
+  // The record went with the cancelled dialog: a late answer writes nothing.
+  saveLoad.fileToSaveChosen("kesei.fv");
+  EXPECT_EQ(files.writes, 0);
+  EXPECT_EQ(window.closes, 0);
 }
 
 // A file that cannot be replaced is named with the system's reason, keeps
 // what it held, and the window stays open for another try.
 TEST_F(LoadSave, AnUnwritableFileIsReportedAndKeptAsItWas) {
   plot(Kind::Linear, "1", "2");
-  window.automatic = false;
+  saveLoad.automaticNameSet(false);
   window.saveAnswer = "regi.fv";
   files.files["regi.fv"] = {1, 2, 3};
   files.unwritable["regi.fv"] = "nincs elég hely a lemezen (No space left on device)";
@@ -419,9 +421,9 @@ TEST_F(LoadSave, AnUnwritableFileIsReportedAndKeptAsItWas) {
 
 TEST_F(LoadSave, ACommentCharacterThatTheFileCannotHoldIsToldBeforeTheSave) {
   plot(Kind::Linear, "1", "2");
-  window.automatic = false;
+  saveLoad.automaticNameSet(false);
   window.saveAnswer = "jel.fv";
-  window.typedComment = "Görbe ∞ és €";
+  saveLoad.commentEdited("Görbe ∞ és €");
   saveLoad.save();
   EXPECT_EQ(ui.dialogs, std::vector<Dialog>{information("A megjegyzés e karaktereit a függvényfájl nem tudja "
                                                         "tárolni: ∞\nHelyettük „?” kerül a fájlba.")});
@@ -475,7 +477,7 @@ TEST_F(LoadSave, ActivationAndDiscardSetTheSaveButtonAndItsLabel) {
   EXPECT_FALSE(window.saveEnabled);
   plot(Kind::Linear, "1", "2");
   plot(Kind::Linear, "3", "4");
-  window.automatic = false;
+  saveLoad.automaticNameSet(false);
   window.saveAnswer = "ket.fv";
   saveLoad.save();
   ASSERT_EQ(saveLoad.setFileName(), "ket.fv");

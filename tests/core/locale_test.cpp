@@ -60,7 +60,7 @@ TEST_F(DecimalCommaLocale, TheSettingsRecordHoldsPointedStepsAndReadsThemBack) {
     EXPECT_EQ(fieldText(record, Setting::Step), std::optional<std::string>(text));
     PlotState back;
     back.settings.sampleStep = 0.7;
-    EXPECT_TRUE(applyRecord(record, back).empty()) << text << " was reported as damaged";
+    EXPECT_TRUE(applyRecord(record, back.settings).empty()) << text << " was reported as damaged";
     EXPECT_EQ(back.settings.sampleStep, step);
   }
 }

@@ -16,15 +16,15 @@ using MainWindowShownTest = CoreTest;
 void expectWindowShowsRecord(const FakeUi& ui, const MainWindowShown& s) {
   EXPECT_EQ(ui.fields, s.fields);
   EXPECT_EQ(ui.kind, s.kind);
-  EXPECT_EQ(ui.cEnabled, s.cEnabled);
+  EXPECT_EQ(ui.cEnabled, s.cEnabled());
   EXPECT_EQ(ui.caption, s.caption);
   EXPECT_EQ(ui.countPanel, s.countText);
   EXPECT_EQ(ui.deleteLastEnabled, s.deleteLastEnabled);
-  EXPECT_EQ(ui.readoutX, s.readoutX);
-  EXPECT_EQ(ui.readoutY, s.readoutY);
+  EXPECT_EQ(ui.readoutX, s.readoutX());
+  EXPECT_EQ(ui.readoutY, s.readoutY());
   EXPECT_EQ(ui.zoomLabel, s.zoomText);
   EXPECT_EQ(ui.cursor, s.cursor);
-  EXPECT_EQ(ui.wheelVertical, s.wheelVertical);
+  EXPECT_EQ(ui.wheelVertical, s.wheelVertical());
   EXPECT_EQ(ui.repeatInterval, s.repeatInterval);
   EXPECT_EQ(ui.pictureChanges, s.pictureVersion);
 }
@@ -57,7 +57,7 @@ TEST_F(MainWindowShownTest, TheWindowIsToldEveryChangeOfTheRecord) {
   }
   EXPECT_GT(cmd.shown().pictureVersion, 0);
   EXPECT_EQ(cmd.shown().repeatInterval, 200);
-  EXPECT_FALSE(cmd.shown().wheelVertical);
+  EXPECT_FALSE(cmd.shown().wheelVertical());
 }
 
 TEST_F(MainWindowShownTest, ThePlotCommandShowsTheTextsAndTheKindItIsGiven) {

@@ -162,7 +162,7 @@ TEST_F(PlotRequest, KindOptionsEnableTheCFieldOnlyOnAChange) {
   EXPECT_FALSE(ui.cEnabled);
   choose(Kind::Linear);
   EXPECT_FALSE(ui.cEnabled);
-  EXPECT_TRUE(st.flags.linearSelected);
+  EXPECT_EQ(cmd.shown().kind, Kind::Linear);
 }
 
 // Stores 50 different functions.

@@ -79,6 +79,15 @@ TEST_F(Readout, ClickMarksThePointWithAuxiliaryLinesAndItsCoordinates) {
   cmd.clearFunctions();
   cmd.pictureClick();
   EXPECT_EQ(text.entries.size(), 1u) << "nothing stored: a click draws nothing";
+
+  // The clearing empties the read-out; the last position and its texts
+  // stay, and a click before the mouse moves again marks them.
+  EXPECT_EQ(ui.readoutX + ui.readoutY, "");
+  plot(Kind::Linear, "0", "-10");
+  EXPECT_EQ(cmd.shown().readoutX() + cmd.shown().readoutY(), "");
+  cmd.pictureClick();
+  ASSERT_EQ(text.entries.size(), 2u);
+  EXPECT_EQ(text.entries[1].text, "(10.00;10.00)");
 }
 
 std::vector<std::string> textsAt(const std::vector<RecordingText::Entry>& entries, int from, int count) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,7 @@ TEST(SettingTable, EveryValueReadsBackFromItsStoredText) {
   changed.auxLinesOn = true;
   changed.functionWindowOn = true;
   changed.optimizeOn = false;
-  changed.quickViewMode = 2;
+  changed.quickViewMode = QuickViewMode::Always;
   for (const Settings& values : {Settings{}, changed}) {
     Settings read;
     read.sampleStep = 1.0;
@@ -88,19 +87,6 @@ TEST(SettingTable, AnUnreadableTextOrPickerNameChangesNothing) {
   Settings s;
   EXPECT_TRUE(assignPickerText(rowOf(Setting::Grid), kCustomColorName, 0x42, s));
   EXPECT_EQ(s.colorGrid, 0x42u) << "\"Egyéni\" takes the row's dialog colour";
-}
-
-TEST(SettingTable, EachWindowRowHasItsOwnWidgets) {
-  std::set<std::string> names;
-  for (const SettingRow& row : kSettingRows) {
-    EXPECT_TRUE(names.insert(row.pickerName).second) << row.pickerName;
-    if (isColorRow(row)) {
-      EXPECT_TRUE(names.insert(row.sampleName).second) << row.sampleName;
-      EXPECT_TRUE(names.insert(row.buttonName).second) << row.buttonName;
-    } else {
-      EXPECT_TRUE(names.insert(row.stateName).second) << row.stateName;
-    }
-  }
 }
 
 }  // namespace

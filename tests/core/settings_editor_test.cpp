@@ -7,6 +7,7 @@
 
 #include "settings/settings_editor.h"
 #include "settings/settings_record.h"
+#include "tests/support/fake_ui.h"
 
 namespace graf {
 namespace {
@@ -23,7 +24,6 @@ class FakeSettingsWindow : public SettingsWindowPort {
       {Setting::Sum, "Türkiz"},     {Setting::Optimize, "Ki"},
       {Setting::QuickView, "Soha"},
   };
-  std::map<Setting, Color> dialogs;  // confirmed colours; black until then
   std::map<Setting, Color> samples;
   std::map<StateLabel, std::string> labels;
   bool auxActive = false;
@@ -35,15 +35,12 @@ class FakeSettingsWindow : public SettingsWindowPort {
   bool open = true;
   std::vector<std::string> log;
 
-  std::string pickerText(Setting s) const override { return pickers.at(s); }
   void setPickerText(Setting s, const std::string& t) override { pickers[s] = t; }
-  Color dialogColor(Setting s) const override { return dialogs.count(s) ? dialogs.at(s) : 0; }
   void setSampleColor(Setting s, Color c) override { samples[s] = c; }
   void setAuxLinesSample(bool active, Color c) override { auxActive = active, auxSample = c; }
   void setAuxLinesCustomButtonVisible(bool v) override { auxButton = v; }
   void setPrecisionPickerEnabled(bool e) override { precisionEnabled = e; }
   void setLabel(StateLabel l, const std::string& t) override { labels[l] = t; }
-  bool quickViewVisible() const override { return quickView; }
   void showQuickView() override {
     quickView = true;
     log.push_back("show quick view");
@@ -70,9 +67,13 @@ void FakeSettingsWindow::closeSettingsWindow() {
 class SettingsEditorTest : public ::testing::Test {
  protected:
   PlotState st;
+  Raster pic;
+  testing::FakeUi ui;
+  LoadSession session{ui};
+  Commands cmd{st, pic, Ports{ui, session}};
   FakeSettingsWindow window;
   SettingsState ss;
-  SettingsEditor editor{st, ss, window};
+  SettingsEditor editor{cmd, ss, window};
   SettingsEditorTest() {
     window.editor = &editor;
     ss.mainWindowActivated = true;
@@ -80,7 +81,7 @@ class SettingsEditorTest : public ::testing::Test {
   // The user types or picks a text in a picker.
   void pick(Setting s, const std::string& text) {
     window.pickers[s] = text;
-    editor.pickerChanged(s);
+    editor.pickerChanged(s, text);
   }
   void storeStepText(const std::string& text) { setFieldText(ss.record, Setting::Step, text); }
 };
@@ -90,7 +91,7 @@ TEST_F(SettingsEditorTest, ActivationLabels) {
   st.settings.optimizeOn = false;
   st.settings.soundOn = true;
   st.settings.functionWindowOn = true;
-  st.settings.quickViewMode = 1;
+  st.settings.quickViewMode = QuickViewMode::OnChange;
   st.settings.colorLinear = 0x808080;
   st.settings.colorSum = 0x123456;
   storeStepText("0.5");
@@ -143,6 +144,7 @@ TEST_F(SettingsEditorTest, OkWithNothingTouchedAssignsNothingAndMarksForWriting)
 }
 
 TEST_F(SettingsEditorTest, OkAssignsWhatTheChangedPickersName) {
+  pick(Setting::Absolute, "Sárga");  // changed before the activation cleared its flag: not read
   editor.activate();
   pick(Setting::Step, "Pontatlan");
   pick(Setting::Linear, "Szürke");
@@ -156,7 +158,6 @@ TEST_F(SettingsEditorTest, OkAssignsWhatTheChangedPickersName) {
   pick(Setting::FunctionWindow, "Be");
   pick(Setting::Optimize, "Ki");
   pick(Setting::QuickView, "Mindig");
-  window.pickers[Setting::Absolute] = "Sárga";  // changed without its flag: not read
   st.settings.colorSum = 0;
   editor.ok();
   EXPECT_EQ(st.settings.sampleStep, 1.0);
@@ -171,7 +172,7 @@ TEST_F(SettingsEditorTest, OkAssignsWhatTheChangedPickersName) {
   EXPECT_EQ(st.settings.auxLinesOn, 1);
   EXPECT_EQ(st.settings.functionWindowOn, 1);
   EXPECT_EQ(st.settings.optimizeOn, 0);
-  EXPECT_EQ(st.settings.quickViewMode, 2);
+  EXPECT_EQ(st.settings.quickViewMode, QuickViewMode::Always);
   EXPECT_EQ(ss.settingsChanged, 1);
 }
 
@@ -191,13 +192,13 @@ TEST_F(SettingsEditorTest, DefaultsRestoreEverythingAndClose) {
   st.settings.colorGrid = st.settings.colorSum = st.settings.colorAuxLines = 2;
   st.settings.soundOn = st.settings.auxLinesOn = st.settings.functionWindowOn = true;
   st.settings.optimizeOn = false;
-  st.settings.quickViewMode = 2;
+  st.settings.quickViewMode = QuickViewMode::Always;
   st.settings.sampleStep = 1.0;
-  for (auto& [s, text] : window.pickers) text = "x";
+  for (int s = 0; s < kSettingCount; ++s) pick(static_cast<Setting>(s), "x");
   editor.activate();
   editor.restoreDefaults();
   PlotState defaults;
-  applyDefaults(defaults);
+  applyDefaults(defaults.settings);
   EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
   EXPECT_EQ(st.settings.colorQuadratic, kDefaultColorQuadratic);
   EXPECT_EQ(st.settings.colorQuadratic2, kDefaultColorQuadratic2);
@@ -209,7 +210,7 @@ TEST_F(SettingsEditorTest, DefaultsRestoreEverythingAndClose) {
   EXPECT_EQ(st.settings.auxLinesOn, 0);
   EXPECT_EQ(st.settings.functionWindowOn, 0);
   EXPECT_EQ(st.settings.optimizeOn, 1);
-  EXPECT_EQ(st.settings.quickViewMode, 0);
+  EXPECT_EQ(st.settings.quickViewMode, QuickViewMode::Never);
   EXPECT_EQ(st.settings.sampleStep, 0.1);
   EXPECT_EQ(ss.settingsChanged, 1);
   EXPECT_FALSE(window.open);
@@ -218,15 +219,13 @@ TEST_F(SettingsEditorTest, DefaultsRestoreEverythingAndClose) {
 }
 
 TEST_F(SettingsEditorTest, CustomColourThroughTheRowsDialog) {
-  st.settings.quickViewMode = 1;
+  st.settings.quickViewMode = QuickViewMode::OnChange;
   editor.activate();
-  window.dialogs[Setting::Sum] = 0x010203;
   editor.customColorConfirmed(Setting::Sum, 0x010203);
   EXPECT_EQ(window.pickers[Setting::Sum], "Egyéni");
   EXPECT_EQ(window.samples[Setting::Sum], 0x010203u);
   EXPECT_FALSE(window.quickView);  // the sum is not in the quick view
 
-  window.dialogs[Setting::Grid] = 0x0A0B0C;
   editor.customColorConfirmed(Setting::Grid, 0x0A0B0C);
   EXPECT_TRUE(window.quickView);
   EXPECT_EQ(ss.quickView.previewColorGrid, 0x0A0B0Cu);
@@ -260,7 +259,6 @@ TEST_F(SettingsEditorTest, OptimisationOffEnablesThePrecisionPicker) {
 
 TEST_F(SettingsEditorTest, ClashKeepsTheWindowOpenUntilIgnored) {
   editor.activate();
-  window.dialogs[Setting::Linear] = 0xFFFFFF;
   editor.customColorConfirmed(Setting::Linear, 0xFFFFFF);
   editor.ok();
   EXPECT_EQ(window.clash, "elsőfokú színe egyezik a háttér színével;");
@@ -300,26 +298,28 @@ TEST_F(SettingsEditorTest, PassingOkHidesAnOpenWarning) {
 }
 
 TEST_F(SettingsEditorTest, QuickViewFollowsItsMode) {
-  for (const int mode : {0, 1, 2}) {
-    SCOPED_TRACE(mode);
-    window.quickView = false;
+  for (const QuickViewMode mode : {QuickViewMode::Never, QuickViewMode::OnChange, QuickViewMode::Always}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    window.open = true;  // opened again
     window.log.clear();
-    st.settings.quickViewMode = static_cast<std::uint8_t>(mode);
+    st.settings.quickViewMode = mode;
     ss.mainWindowActivated = true;
     editor.activate();
-    EXPECT_EQ(window.quickView, mode == 2);
+    EXPECT_EQ(window.quickView, mode == QuickViewMode::Always);
     pick(Setting::Linear, "Kék");
-    EXPECT_EQ(window.quickView, mode != 0);
+    EXPECT_EQ(window.quickView, mode != QuickViewMode::Never);
     EXPECT_EQ(window.log.back(), "focus settings");
-    EXPECT_EQ(ss.quickView.previewColorLinear, mode != 0 ? 0xFF0000u : kDefaultColorLinear);
+    EXPECT_EQ(ss.quickView.previewColorLinear, mode != QuickViewMode::Never ? 0xFF0000u : kDefaultColorLinear);
     ss.quickView.previewColorLinear = kDefaultColorLinear;
+    editor.cancel();  // closing puts the quick view away
+    EXPECT_FALSE(window.quickView);
   }
 }
 
 // The settings window activated again after the quick view keeps its flags;
 // after an activation of the main window it clears them.
 TEST_F(SettingsEditorTest, FlagsSurviveTheQuickViewOnly) {
-  st.settings.quickViewMode = 1;
+  st.settings.quickViewMode = QuickViewMode::OnChange;
   editor.activate();
   pick(Setting::Grid, "Sárga");
   EXPECT_EQ(ss.mainWindowActivated, 0);
@@ -331,7 +331,7 @@ TEST_F(SettingsEditorTest, FlagsSurviveTheQuickViewOnly) {
 }
 
 TEST_F(SettingsEditorTest, QuickViewColoursFromThePickers) {
-  st.settings.quickViewMode = 1;
+  st.settings.quickViewMode = QuickViewMode::OnChange;
   editor.activate();
   pick(Setting::Grid, "Sárga");
   EXPECT_EQ(ss.quickView.previewColorGrid, 0x00FFFFu);

@@ -71,7 +71,7 @@ TEST_F(SettingsFileTest, NoFileGivesDefaultsSilently) {
   st.settings.sampleStep = 0.5;
   st.settings.functionWindowOn = true;
   io.content = {SettingsFileContent::Outcome::Missing, 0, std::nullopt, ""};
-  readSettingsFile(st, ss, ports);
+  st.settings = readSettingsFile(st.settings, ss, ports);
   EXPECT_EQ(ss.settingsFileFound, 0);
   EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
   EXPECT_EQ(st.settings.optimizeOn, 1);
@@ -92,7 +92,7 @@ TEST_F(SettingsFileTest, StoredValuesAreAssignedAndPainted) {
   stored.settings.optimizeOn = false;
   stored.settings.auxLinesOn = true;
   opened(recordOf(stored));
-  readSettingsFile(st, ss, ports);
+  st.settings = readSettingsFile(st.settings, ss, ports);
   EXPECT_EQ(ss.settingsFileFound, 1);
   EXPECT_EQ(st.settings.sampleStep, 1.0);
   EXPECT_EQ(st.settings.functionWindowOn, 1);
@@ -108,7 +108,7 @@ TEST_F(SettingsFileTest, StoredValuesAreAssignedAndPainted) {
 TEST_F(SettingsFileTest, ShortFileIsReportedOnceAndGivesDefaults) {
   st.settings.sampleStep = 0.5;
   opened(std::nullopt, 45);
-  readSettingsFile(st, ss, ports);
+  st.settings = readSettingsFile(st.settings, ss, ports);
   EXPECT_EQ(ss.settingsFileFound, 1);
   EXPECT_EQ(st.settings.sampleStep, 0.5);
   EXPECT_EQ(st.settings.colorGrid, kDefaultColorGrid);
@@ -120,7 +120,7 @@ TEST_F(SettingsFileTest, ShortFileIsReportedOnceAndGivesDefaults) {
   EXPECT_NE(ui.dialogs[0].text.find("45 bájt"), std::string::npos);
 
   // The start-up reads again while it waits for the first run: no second box.
-  readSettingsFile(st, ss, ports);
+  st.settings = readSettingsFile(st.settings, ss, ports);
   EXPECT_EQ(ui.dialogs.size(), 1u);
 }
 
@@ -132,10 +132,10 @@ TEST_F(SettingsFileTest, DamagedFieldsAreNamedAndReplaced) {
   setFieldText(record, Setting::Sound, "1");
   setFieldText(record, Setting::QuickView, "7");
   opened(record);
-  readSettingsFile(st, ss, ports);
+  st.settings = readSettingsFile(st.settings, ss, ports);
   EXPECT_EQ(st.settings.sampleStep, 0.1);
   EXPECT_EQ(st.settings.colorGrid, kDefaultColorGrid);
-  EXPECT_EQ(st.settings.quickViewMode, 0);
+  EXPECT_EQ(st.settings.quickViewMode, QuickViewMode::Never);
   ASSERT_EQ(ui.dialogs.size(), 2u);
   EXPECT_EQ(ui.dialogs[0], kBeep);
   EXPECT_EQ(ui.dialogs[1].type, MessageType::Warning);
@@ -146,7 +146,7 @@ TEST_F(SettingsFileTest, DamagedFieldsAreNamedAndReplaced) {
 TEST_F(SettingsFileTest, UnreadableFileGivesDefaultsAndNamesTheReason) {
   st.settings.colorSum = 1;
   io.content = {SettingsFileContent::Outcome::Refused, 0, std::nullopt, "nem közönséges fájl"};
-  readSettingsFile(st, ss, ports);
+  st.settings = readSettingsFile(st.settings, ss, ports);
   EXPECT_EQ(ss.settingsFileFound, 0);
   EXPECT_EQ(st.settings.colorSum, kDefaultColorSum);
   ASSERT_EQ(ui.dialogs.size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(SettingsFileTest, ActivationWithoutChangeOnlyCopiesThePreviewColours) {
   st.settings.colorLinear = 1, st.settings.colorQuadratic = 2, st.settings.colorQuadratic2 = 3,
   st.settings.colorAbsolute = 4, st.settings.colorGrid = 5;
   st.flags.plotShown = true;
-  mainWindowActivate(st, ss, ports);
+  mainWindowActivated(st, ss, ports);
   EXPECT_EQ(ss.mainWindowActivated, 1);
   EXPECT_EQ(ss.quickView.previewColorLinear, 1u);
   EXPECT_EQ(ss.quickView.previewColorQuadratic, 2u);
@@ -178,7 +178,7 @@ TEST_F(SettingsFileTest, AcceptedChangeIsAppliedReplottedAndWritten) {
     st.flags.plotShown = plotShown ? 1 : 0;
     st.settings.functionWindowOn = plotShown ? 1 : 0;
     st.settings.colorAbsolute = 255;
-    mainWindowActivate(st, ss, ports);
+    mainWindowActivated(st, ss, ports);
     std::vector<std::string> expected = {plotShown ? "list shown" : "list hidden", "swatches 255 65280 32768 255"};
     if (plotShown) expected.push_back("plot");
     expected.push_back("write");
@@ -193,7 +193,7 @@ TEST_F(SettingsFileTest, AcceptedChangeIsAppliedReplottedAndWritten) {
 TEST_F(SettingsFileTest, FailedWriteIsReportedAndRetriedLater) {
   ss.settingsChanged = true;
   io.writeError = "Nincs több hely az eszközön";
-  mainWindowActivate(st, ss, ports);
+  mainWindowActivated(st, ss, ports);
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0],
             error("A beállítások nem menthetők ide: „/home/anna/beallit.ini”\nNincs több hely az eszközön"));
@@ -202,13 +202,13 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndRetriedLater) {
 
   // Closing the box activates the main window: no second attempt then.
   log.clear();
-  mainWindowActivate(st, ss, ports);
+  mainWindowActivated(st, ss, ports);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(ui.dialogs.size(), 1u);
 
   // A later activation tries again.
   io.writeError.clear();
-  mainWindowActivate(st, ss, ports);
+  mainWindowActivated(st, ss, ports);
   EXPECT_EQ(io.written.size(), 1u);
   EXPECT_EQ(ss.settingsChanged, 0);
   EXPECT_EQ(ss.settingsFileFound, 1);
@@ -219,19 +219,19 @@ TEST_F(SettingsFileTest, WrittenSettingsReadBack) {
   st.settings.sampleStep = 0.5;
   st.settings.colorSum = 0xFFFFFF;
   st.settings.optimizeOn = false;
-  st.settings.quickViewMode = 1;
+  st.settings.quickViewMode = QuickViewMode::OnChange;
   ss.settingsChanged = true;
-  mainWindowActivate(st, ss, ports);
+  mainWindowActivated(st, ss, ports);
   ASSERT_EQ(io.written.size(), 1u);
 
   PlotState next;
   SettingsState nextSs;
   next.settings.sampleStep = 0.1;
-  readSettingsFile(next, nextSs, SettingsPorts{io, io, ui});
+  next.settings = readSettingsFile(next.settings, nextSs, SettingsPorts{io, io, ui});
   EXPECT_EQ(next.settings.sampleStep, 0.5);
   EXPECT_EQ(next.settings.colorSum, 0xFFFFFFu);
   EXPECT_EQ(next.settings.optimizeOn, 0);
-  EXPECT_EQ(next.settings.quickViewMode, 1);
+  EXPECT_EQ(next.settings.quickViewMode, QuickViewMode::OnChange);
   EXPECT_EQ(nextSs.settingsFileFound, 1);
 }
 

@@ -47,7 +47,7 @@ TEST(SettingsRecord, WhiteIsEightCharactersAndHalfStepReadsBack) {
   st.settings.colorGrid = 0xFFFFFF;
   st.settings.sampleStep = 0.5;
   st.settings.soundOn = true;
-  st.settings.quickViewMode = 2;
+  st.settings.quickViewMode = QuickViewMode::Always;
   SettingsRecord record{};
   fillRecord(st, record);
   EXPECT_EQ(int(record[48]), 8);
@@ -56,11 +56,11 @@ TEST(SettingsRecord, WhiteIsEightCharactersAndHalfStepReadsBack) {
 
   PlotState back;
   back.settings.sampleStep = 1.0;
-  EXPECT_TRUE(applyRecord(record, back).empty());
+  EXPECT_TRUE(applyRecord(record, back.settings).empty());
   EXPECT_EQ(back.settings.sampleStep, 0.5);
   EXPECT_EQ(back.settings.colorGrid, 0xFFFFFFu);
   EXPECT_EQ(back.settings.soundOn, 1);
-  EXPECT_EQ(back.settings.quickViewMode, 2);
+  EXPECT_EQ(back.settings.quickViewMode, QuickViewMode::Always);
   EXPECT_EQ(back.settings.optimizeOn, 1);
 }
 
@@ -75,7 +75,7 @@ TEST(SettingsRecord, ShorterTextLeavesOldCharactersBehindItsLength) {
   EXPECT_EQ(fieldText(record, Setting::Absolute), "255");
 
   PlotState back;
-  EXPECT_TRUE(applyRecord(record, back).empty());
+  EXPECT_TRUE(applyRecord(record, back.settings).empty());
   EXPECT_EQ(back.settings.colorAbsolute, 255u);
 }
 
@@ -126,7 +126,7 @@ TEST(SettingsRecord, DamagedTextsAreReplaced) {
     SCOPED_TRACE(std::string(rowOf(c.field).messageName) + " \"" + c.text + "\"");
     PlotState st;
     st.settings.sampleStep = 1.0;  // the step in force
-    const auto replaced = applyRecord(recordWith(c.field, c.text), st);
+    const auto replaced = applyRecord(recordWith(c.field, c.text), st.settings);
     if (c.replaced) {
       EXPECT_EQ(replaced, std::vector<Setting>{c.field});
     } else {
@@ -141,7 +141,9 @@ TEST(SettingsRecord, DamagedTextsAreReplaced) {
       case Setting::Grid: EXPECT_EQ(st.settings.colorGrid, c.replaced ? kDefaultColorGrid : 8u); break;
       case Setting::Sound: EXPECT_EQ(st.settings.soundOn, 0); break;
       case Setting::Optimize: EXPECT_EQ(st.settings.optimizeOn, c.replaced ? 1 : 0); break;
-      case Setting::QuickView: EXPECT_EQ(st.settings.quickViewMode, c.replaced ? 0 : 2); break;
+      case Setting::QuickView:
+        EXPECT_EQ(st.settings.quickViewMode, c.replaced ? QuickViewMode::Never : QuickViewMode::Always);
+        break;
       default: FAIL();
     }
   }
@@ -152,7 +154,7 @@ TEST(SettingsRecord, LengthByteAboveCapacityIsDamage) {
   record[59] = 11;  // would reach into the sum colour
   record[81] = 2;   // sound: capacity 1
   PlotState st;
-  EXPECT_EQ(applyRecord(record, st), (std::vector<Setting>{Setting::AuxColor, Setting::Sound}));
+  EXPECT_EQ(applyRecord(record, st.settings), (std::vector<Setting>{Setting::AuxColor, Setting::Sound}));
   EXPECT_EQ(st.settings.colorAuxLines, kDefaultColorAuxLines);
   EXPECT_EQ(fieldText(record, Setting::AuxColor), std::nullopt);
 }
@@ -164,15 +166,15 @@ TEST(SettingsRecord, EmptyRecordGivesTheDefaults) {
   st.settings.colorSum = 2;
   st.settings.soundOn = true;
   st.settings.optimizeOn = false;
-  st.settings.quickViewMode = 2;
+  st.settings.quickViewMode = QuickViewMode::Always;
   st.settings.functionWindowOn = true;
   st.settings.sampleStep = 0.5;
-  EXPECT_EQ(applyRecord(SettingsRecord{}, st).size(), 13u);
+  EXPECT_EQ(applyRecord(SettingsRecord{}, st.settings).size(), 13u);
   EXPECT_EQ(st.settings.colorLinear, kDefaultColorLinear);
   EXPECT_EQ(st.settings.colorSum, kDefaultColorSum);
   EXPECT_EQ(st.settings.soundOn, 0);
   EXPECT_EQ(st.settings.optimizeOn, 1);
-  EXPECT_EQ(st.settings.quickViewMode, 0);
+  EXPECT_EQ(st.settings.quickViewMode, QuickViewMode::Never);
   EXPECT_EQ(st.settings.functionWindowOn, 0);
   EXPECT_EQ(st.settings.sampleStep, 0.5);
 }

@@ -31,7 +31,10 @@ class StartupTest : public ::testing::Test {
   FakeSettingsReader settings;
   FakeStartupWindows windows;
   FakeUi ui;
-  Startup startup{st, clock, store, settings, windows};
+  Raster pic;
+  LoadSession session{ui};
+  Commands cmd{st, pic, Ports{ui, session}};
+  Startup startup{cmd, clock, store, settings, windows};
   ClockCommands clockCommands{clock, store, meter, ui};
 
   StartupTest() {
@@ -51,7 +54,7 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, SplashDisablesTheMainWindow) {
   FakeStartupWindows fresh;
-  Startup s{st, clock, store, settings, fresh};
+  Startup s{cmd, clock, store, settings, fresh};
   s.splashActivated();
   EXPECT_FALSE(fresh.mainEnabled);
   EXPECT_EQ(fresh.log, Log({"disable main"}));
@@ -99,7 +102,10 @@ TEST_F(StartupTest, StoredClockChoosesStepNoteAndFade) {
     FakeClockStore kstore;
     kstore.values[kClockValueName] = c.stored;
     FakeStartupWindows w;
-    Startup run{s, k, kstore, settings, w};
+    Raster p;
+    LoadSession ls{ui};
+    Commands commands{s, p, Ports{ui, ls}};
+    Startup run{commands, k, kstore, settings, w};
     run.splashActivated();
     ASSERT_TRUE(run.tick());
     EXPECT_EQ(k.cpuMhz, c.mhz);
@@ -111,11 +117,12 @@ TEST_F(StartupTest, StoredClockChoosesStepNoteAndFade) {
   }
 }
 
-TEST_F(StartupTest, FadeStartsFromTheSplashsOpacity) {
+TEST_F(StartupTest, FadeTakesTheOpaqueSplashToInvisible) {
   storeClock("3000");
-  windows.opacity = 3;
+  EXPECT_EQ(startup.splashOpacity(), kSplashOpaque);
   ASSERT_TRUE(startup.tick());
-  EXPECT_EQ(windows.opacities, std::vector<int>({2, 1, 0}));
+  EXPECT_EQ(startup.splashOpacity(), 0);
+  EXPECT_EQ(windows.opacity, 0);
 }
 
 TEST_F(StartupTest, FunctionListWindowOpensBeforeTheMainWindowTakesTheFocus) {
@@ -321,14 +328,15 @@ class SettingsFileOf : public SettingsFilePort, public SettingsMainPort {
 
 class ReadingTheFile : public SettingsReader {
  public:
-  ReadingTheFile(PlotState& st, SettingsFileOf& file, Notifier& notifier) : st_(st), file_(file), notifier_(notifier) {}
+  ReadingTheFile(Commands& cmd, SettingsFileOf& file, Notifier& notifier)
+      : cmd_(cmd), file_(file), notifier_(notifier) {}
   bool readSettings() override {
-    readSettingsFile(st_, settingsState_, SettingsPorts{file_, file_, notifier_});
+    readSettingsFile(cmd_, settingsState_, SettingsPorts{file_, file_, notifier_});
     return true;
   }
 
  private:
-  PlotState& st_;
+  Commands& cmd_;
   SettingsState settingsState_;
   SettingsFileOf& file_;
   Notifier& notifier_;
@@ -337,8 +345,8 @@ class ReadingTheFile : public SettingsReader {
 class StartupWithSettingsFile : public StartupTest {
  protected:
   SettingsFileOf file;
-  ReadingTheFile reader{st, file, ui};
-  Startup fromFile{st, clock, store, reader, windows};
+  ReadingTheFile reader{cmd, file, ui};
+  Startup fromFile{cmd, clock, store, reader, windows};
 };
 
 TEST_F(StartupWithSettingsFile, MissingFileLetsTheClockChooseTheStep) {

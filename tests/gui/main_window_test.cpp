@@ -343,7 +343,7 @@ TEST_F(MainWindowTest, KindShortcutsAndClicksSwitchTheCField) {
   EXPECT_EQ(edit("Edit3")->text(), "7");  // kept while disabled
   key(Qt::Key_1, Qt::ControlModifier);    // already selected: nothing changes
   EXPECT_TRUE(cDisabled());
-  EXPECT_TRUE(st().flags.linearSelected);
+  EXPECT_FALSE(app->commands().shown().cEnabled());
   key(Qt::Key_4, Qt::ControlModifier);
   EXPECT_TRUE(option("RadioButton4")->isChecked());
   EXPECT_TRUE(cEnabled());
@@ -364,7 +364,7 @@ TEST_F(MainWindowTest, DeletingTheLastFunctionSelectsItsKindAndRefillsTheFields)
   EXPECT_TRUE(option("RadioButton2")->isChecked());
   EXPECT_TRUE(edit("Edit3")->isEnabled());
   EXPECT_TRUE(label("Label3")->isEnabled());
-  EXPECT_FALSE(st().flags.linearSelected);
+  EXPECT_TRUE(app->commands().shown().cEnabled());
   EXPECT_EQ(edit("Edit1")->text(), "1.00");
   EXPECT_EQ(edit("Edit2")->text(), "2.00");
   EXPECT_EQ(edit("Edit3")->text(), "3.00");

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <set>
 
 #include "functionlist/ui/function_list_window.h"
 #include "settings/settings_record.h"
@@ -105,6 +106,26 @@ class SettingsWindowTest : public GuiTest {
   std::unique_ptr<QWindow> elsewhere;
   SettingsWindow* s = nullptr;
 };
+
+// The window names each row's controls by their form names, none twice.
+TEST_F(SettingsWindowTest, EachRowHasItsOwnWidgets) {
+  std::set<QString> names;
+  const auto own = [&names](QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->objectName().isEmpty());
+    EXPECT_TRUE(names.insert(w->objectName()).second) << w->objectName().toStdString();
+  };
+  for (const SettingRow& row : kSettingRows) {
+    SCOPED_TRACE(row.messageName);
+    own(s->picker(row.setting));
+    if (isColorRow(row)) {
+      own(s->sample(row.setting));
+      own(s->customButton(row.setting));
+    } else {
+      own(s->stateLabel(row.stateLabel));
+    }
+  }
+}
 
 TEST_F(SettingsWindowTest, OpensOverADisabledMainWindowWithTheSettingsInForce) {
   open();
@@ -333,7 +354,7 @@ TEST_F(SettingsWindowTest, DefaultsRestoreEverythingAndStore) {
   st().settings.colorSum = 0;
   st().settings.soundOn = true;
   st().settings.optimizeOn = false;
-  st().settings.quickViewMode = 1;
+  st().settings.quickViewMode = QuickViewMode::OnChange;
   st().settings.sampleStep = 1.0;
   open();
   click(s->defaultsButton);
@@ -342,7 +363,7 @@ TEST_F(SettingsWindowTest, DefaultsRestoreEverythingAndStore) {
   expected.settings.sampleStep = 0.1;
   EXPECT_EQ(settingsFileBytes(), recordBytes(expected));
   EXPECT_EQ(st().settings.colorLinear, kDefaultColorLinear);
-  EXPECT_EQ(st().settings.quickViewMode, 0);
+  EXPECT_EQ(st().settings.quickViewMode, QuickViewMode::Never);
   EXPECT_EQ(s->picker(Setting::Optimize)->currentText(), "Be");
 }
 
@@ -492,7 +513,7 @@ class StoredSettingsTest : public SettingsWindowTest {
     stored.settings.soundOn = true;
     stored.settings.auxLinesOn = true;
     stored.settings.colorQuadratic = 0x808080;
-    stored.settings.quickViewMode = 2;
+    stored.settings.quickViewMode = QuickViewMode::Always;
     QFile f(kSettingsFileName);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(recordBytes(stored));

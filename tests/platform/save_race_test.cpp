@@ -25,10 +25,8 @@ namespace {
 class AutomaticNameWindow : public SaveLoadPort {
  public:
   int closes = 0;
-  std::string comment() const override { return "verseny"; }
-  bool automaticFileName() const override { return true; }
-  std::optional<std::string> askFileToSave() override { return std::nullopt; }
-  std::optional<std::string> askFileToOpen() override { return std::nullopt; }
+  void askFileToSave() override {}
+  void askFileToOpen() override {}
   void setSaveLabel(const std::string&) override {}
   void setSaveEnabled(bool) override {}
   void setLoadedComment(const std::string&) override {}
@@ -48,6 +46,7 @@ struct Program {
   SaveLoad saveLoad{cmd, session, window, files};
 
   explicit Program(const std::string& a) {
+    saveLoad.commentEdited("verseny");
     ui.attach(cmd);
     cmd.selectKind(Kind::Linear);
     ui.type(a, "1", "");

@@ -95,7 +95,6 @@ class FakeStartupWindows : public StartupWindowsPort {
     log.push_back("hide first run");
   }
   void showFunctionListWindow() override { log.push_back("show function list"); }
-  int splashOpacity() const override { return opacity; }
   void setSplashOpacity(int o) override {
     if (opacities.empty()) log.push_back("fade");
     opacity = o;

@@ -94,7 +94,7 @@ class FakeUi : public MainWindowListener, public Notifier, public FunctionListPo
       kind = s.kind;
       log.push_back("select " + std::to_string(kindNumber(kind)));
     }
-    if (parts & ShownCEnabled) cEnabled = s.cEnabled;
+    if (parts & ShownCEnabled) cEnabled = s.cEnabled();
     if (parts & ShownCaption) {
       caption = s.caption;
       log.push_back("caption " + caption);
@@ -102,12 +102,12 @@ class FakeUi : public MainWindowListener, public Notifier, public FunctionListPo
     if (parts & ShownCount) countPanel = s.countText;
     if (parts & ShownDeleteLast) deleteLastEnabled = s.deleteLastEnabled;
     if (parts & ShownReadout) {
-      readoutX = s.readoutX;
-      readoutY = s.readoutY;
+      readoutX = s.readoutX();
+      readoutY = s.readoutY();
     }
     if (parts & ShownZoom) zoomLabel = s.zoomText;
     if (parts & ShownCursor) cursor = s.cursor;
-    if (parts & ShownWheel) wheelVertical = s.wheelVertical;
+    if (parts & ShownWheel) wheelVertical = s.wheelVertical();
     if (parts & ShownRepeat) repeatInterval = s.repeatInterval;
     if (parts & ShownPicture) ++pictureChanges;
   }
