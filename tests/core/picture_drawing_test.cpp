@@ -17,6 +17,7 @@
 #include "picture/shown_drawing.h"
 #include "plot/commands.h"
 #include "plot/picture_drawing.h"
+#include "plot/raster_painter.h"
 #include "plot/render.h"
 
 namespace graf {
@@ -52,8 +53,9 @@ PlotState stateWith(const std::vector<Fn>& fns, View v, double step) {
 
 Raster rendered(const PlotState& st) {
   Raster pic;
-  clearPicture(st, pic, kFace);
-  render(st, pic);
+  RasterPainter painter(pic);
+  clearPicture(st, painter, kFace);
+  render(st, painter);
   return pic;
 }
 
@@ -157,12 +159,13 @@ TEST(PictureDrawing, CurvesAreTheSampledPointsAndPaintTheRenderedPicture) {
           // Every segment left out, drawn by the raster's line rule, sets no
           // pixel; a segment in a piece belongs to one piece only.
           Raster leftOut = blank;
-          leftOut.setPenColor(0x123456);
+          RasterPainter leftOutPainter(leftOut);
+          leftOutPainter.setPenColor(0x123456);
           for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
             ASSERT_LE(inPiece[k], 1);
             if (inPiece[k]) continue;
-            leftOut.moveTo(samples[k + 1].column, samples[k + 1].row);
-            leftOut.lineTo(samples[k].column, samples[k].row);
+            leftOutPainter.moveTo(samples[k + 1].column, samples[k + 1].row);
+            leftOutPainter.lineTo(samples[k].column, samples[k].row);
           }
           EXPECT_EQ(differences(leftOut, blank), 0) << "a segment left out would be visible";
         }
