@@ -436,5 +436,88 @@ TEST(ShownDrawing, EachOverlayIsNotedAsDrawn) {
   EXPECT_TRUE(d->lines.empty() && d->curves.empty() && allTexts(*d).empty() && d->overlays.empty());
 }
 
+// The recording holds only what a drawing can say in its order: the
+// background, the plot's curves, then overlays each with its curve before its
+// texts. Any other call leaves no drawing until the next new picture, and
+// there is none before the first one.
+TEST(RecordingPainter, CallsADrawingCannotHoldLeaveNoneUntilANewPicture) {
+  const PlotState st = stateWith({{Kind::Linear, 1, 0, 0}}, {2, 32, 0}, 0.5);
+  const Background bg = Background::of(st);
+  const Curve plotted = Curve::stored(CurveSampling::of(st), st.table, 1);
+  struct Case {
+    const char* what;
+    void (*then)(Painter&, const Background&, const Curve&);
+    bool holds;
+  };
+  const Case cases[] = {
+      {"an overlay's lines, then its text",
+       [](Painter& p, const Background&, const Curve&) {
+         p.beginOverlay();
+         p.moveTo(1, 1);
+         p.lineTo(5, 5);
+         p.lineTo(9, 2);
+         p.textOut(3, 3, "a");
+       },
+       true},
+      {"a curve over the picture, then numbers",
+       [](Painter& p, const Background&, const Curve& c) {
+         p.beginOverlay();
+         p.drawCurve(c);
+         p.beginOverlay();
+         p.textOut(3, 3, "1");
+       },
+       true},
+      {"a line outside an overlay",
+       [](Painter& p, const Background&, const Curve&) {
+         p.moveTo(1, 1);
+         p.lineTo(5, 5);
+       },
+       false},
+      {"a text outside an overlay", [](Painter& p, const Background&, const Curve&) { p.textOut(1, 1, "a"); }, false},
+      {"a second background", [](Painter& p, const Background& bg, const Curve&) { p.drawBackground(bg); }, false},
+      {"a background over an overlay",
+       [](Painter& p, const Background& bg, const Curve&) {
+         p.beginOverlay();
+         p.drawBackground(bg);
+       },
+       false},
+      {"an overlay's line after its text",
+       [](Painter& p, const Background&, const Curve&) {
+         p.beginOverlay();
+         p.textOut(3, 3, "a");
+         p.lineTo(5, 5);
+       },
+       false},
+      {"an overlay's lines in two colours",
+       [](Painter& p, const Background&, const Curve&) {
+         p.beginOverlay();
+         p.lineTo(5, 5);
+         p.setPenColor(0x00FF00);
+         p.lineTo(9, 9);
+       },
+       false},
+      {"a rectangle short of the whole picture",
+       [](Painter& p, const Background&, const Curve&) { p.rectangle(0, 0, 10, 10); }, false},
+  };
+  for (const Case& c : cases) {
+    RecordingPainter p;
+    EXPECT_FALSE(p.drawing()) << "before the first picture";
+    p.setBrushColor(kWhite);
+    p.clear();
+    p.drawBackground(bg);
+    p.setPenColor(0x0000FF);
+    p.drawCurve(plotted);
+    c.then(p, bg, plotted);
+    EXPECT_EQ(p.drawing().has_value(), c.holds) << c.what;
+    p.setPenColor(0x654321);
+    p.setBrushColor(0x654321);
+    p.rectangle(0, 0, Raster::kWidth, Raster::kHeight);  // every pixel one colour: a new picture
+    const std::optional<PictureDrawing> d = p.drawing();
+    ASSERT_TRUE(d) << c.what;
+    EXPECT_EQ(d->background, 0x654321u) << c.what;
+    EXPECT_TRUE(d->lines.empty() && d->curves.empty() && d->overlays.empty()) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace graf
