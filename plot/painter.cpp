@@ -18,10 +18,6 @@ CurveSampling CurveSampling::of(const PlotState& st) {
   return s;
 }
 
-PicturePoint CurveSampling::point(double x, double y) const {
-  return {unroundedColumn(unit, panX, x), unroundedRow(unit, panY, y)};
-}
-
 void Painter::drawBackground(const Background& bg) {
   background(bg);
   BackgroundLine last{};

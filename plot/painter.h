@@ -28,6 +28,11 @@ struct PicturePoint {
   friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
 };
 
+// The one mapping from plot point to pixel, before rounding: 205 + u·x + PanX
+// and 160 − u·y + PanY, worked out in exactly this order.
+inline double unroundedColumn(double u, int panX, double x) { return kOriginColumn + u * x + panX; }
+inline double unroundedRow(double u, int panY, double y) { return kOriginRow - u * y + panY; }
+
 // How every curve of a view is sampled: x from −80 by repeated addition of
 // the step while x < 80, each sample at the column and row of (x, f(x))
 // before their rounding to whole pixels.
@@ -41,7 +46,7 @@ struct CurveSampling {
   double lastX = 0;
 
   static CurveSampling of(const PlotState& st);
-  PicturePoint point(double x, double y) const;
+  PicturePoint point(double x, double y) const { return {unroundedColumn(unit, panX, x), unroundedRow(unit, panY, y)}; }
 };
 
 // One curve y = f(x) to draw: a stored function (its kind and

@@ -47,11 +47,6 @@ inline double roundSmall(double v) {
   return (v + kShift) - kShift;
 }
 
-// The one mapping from plot point to pixel, before rounding: 205 + u·x + PanX
-// and 160 − u·y + PanY, worked out in exactly this order.
-inline double unroundedColumn(double u, int panX, double x) { return kOriginColumn + u * x + panX; }
-inline double unroundedRow(double u, int panY, double y) { return kOriginRow - u * y + panY; }
-
 inline double pixelColumn(const PlotState& st, double x) {
   return roundHalfEven(unroundedColumn(pixelsPerUnit(st.view.zoomFactor), st.view.panX, x));
 }
