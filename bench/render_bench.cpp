@@ -23,6 +23,7 @@
 
 #include "bench/bench_program.h"
 #include "bench/bench_tables.h"
+#include "plot/raster_painter.h"
 #include "plot/render.h"
 #include "tests/support/isolation.h"
 
@@ -92,8 +93,9 @@ std::vector<Segment> segmentsOf(const PlotState& st) {
 // comparison with QPainter would not be about the same work.
 bool sameAsRender(const std::vector<Segment>& segments, PlotState st) {
   Raster rendered;
-  graf::clearPicture(st, rendered, kFaceColor);
-  graf::render(st, rendered);
+  graf::RasterPainter painter(rendered);
+  graf::clearPicture(st, painter, kFaceColor);
+  graf::render(st, painter);
   std::vector<Color> replay(static_cast<std::size_t>(Raster::kWidth) * Raster::kHeight, 0xFFFFFF);
   for (const Segment& s : segments)
     graf::drawLine(replay.data(), Raster::kWidth, Raster::kHeight, s.x0, s.y0, s.x1, s.y1, s.color);
@@ -104,9 +106,10 @@ bool sameAsRender(const std::vector<Segment>& segments, PlotState st) {
 // the 50 curves.
 void fullRedraw(benchmark::State& state, PlotState st) {
   Raster pic;
+  graf::RasterPainter painter(pic);
   for (auto _ : state) {
-    graf::clearPicture(st, pic, kFaceColor);
-    graf::render(st, pic);
+    graf::clearPicture(st, painter, kFaceColor);
+    graf::render(st, painter);
     benchmark::DoNotOptimize(pic.data());
     benchmark::ClobberMemory();
   }
@@ -214,12 +217,13 @@ void BM_OurSameSegments(benchmark::State& state) {
   PlotState st = fullTable(static_cast<int>(state.range(0)));
   const std::vector<Segment> segments = segmentsOf(st);
   Raster pic;
+  graf::RasterPainter painter(pic);
   for (auto _ : state) {
-    graf::clearPicture(st, pic, kFaceColor);
+    graf::clearPicture(st, painter, kFaceColor);
     for (const Segment& s : segments) {
-      pic.setPenColor(s.color);
-      pic.moveTo(s.x0, s.y0);
-      pic.lineTo(s.x1, s.y1);
+      painter.setPenColor(s.color);
+      painter.moveTo(s.x0, s.y0);
+      painter.lineTo(s.x1, s.y1);
     }
     benchmark::DoNotOptimize(pic.data());
     benchmark::ClobberMemory();
@@ -230,10 +234,11 @@ BENCHMARK(BM_OurSameSegments)->Arg(8)->Arg(1)->Unit(benchmark::kMicrosecond);
 void drawOne(benchmark::State& state, double x0, double y0, double x1, double y1) {
   Raster pic;
   pic.create();
-  pic.setPenColor(0x0000FF);
+  graf::RasterPainter painter(pic);
+  painter.setPenColor(0x0000FF);
   for (auto _ : state) {
-    pic.moveTo(x0, y0);
-    pic.lineTo(x1, y1);
+    painter.moveTo(x0, y0);
+    painter.lineTo(x1, y1);
     benchmark::DoNotOptimize(pic.data());
     benchmark::ClobberMemory();
   }

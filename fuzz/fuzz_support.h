@@ -104,7 +104,8 @@ inline Raster& processRaster() {
 
 // A fresh program for each input: state, commands wired to one SilentUi, and
 // the save and load sequences over files in memory, drawing into the one
-// raster of the process with a pen and brush as a new picture has them.
+// raster of the process (the commands' painter starts with a new picture's
+// pen and brush).
 struct Program {
   PlotState st;
   Raster& pic = processRaster();
@@ -117,9 +118,6 @@ struct Program {
     ui.saveLoad = &saveLoad;
     cmd.setFunctionList(&ui);
     pic.setTextRenderer(&ui);
-    pic.setPenColor(0);
-    pic.setBrushColor(0xFFFFFF);
-    pic.moveTo(0, 0);
   }
 };
 

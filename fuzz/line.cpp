@@ -6,7 +6,7 @@
 // the raster's columns (or rows) are walked, whatever the line's length.
 // Beyond the line's limit only horizontal and vertical lines are drawn.
 // Rasters of 1..64 × 1..64 pixels keep each input quick; one input in 32 draws
-// into the picture's own raster is drawn through Raster::lineTo.
+// into the picture's own raster is drawn through RasterPainter::lineTo.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +15,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "plot/raster.h"
+#include "plot/raster_painter.h"
 
 namespace {
 
@@ -95,14 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        : ((in.byte() & 1) ? 1 : -1) * std::numeric_limits<double>::infinity();
 
   static graf::Raster raster;
+  static graf::RasterPainter painter(raster);
   static std::vector<graf::Color> small;
   const graf::Color* pixels = nullptr;
   if (picture) {
     raster.create();
     std::fill_n(raster.data(), w * h, graf::Color{0});
-    raster.setPenColor(1);
-    raster.moveTo(e[0], e[1]);
-    raster.lineTo(e[2], e[3]);
+    painter.setPenColor(1);
+    painter.moveTo(e[0], e[1]);
+    painter.lineTo(e[2], e[3]);
     pixels = raster.data();
   } else {
     small.assign(static_cast<std::size_t>(w) * h, 0);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The drawing of the picture a window or an export shows, for the vector
-// files: the record the commands keep of what they have drawn on it since it
-// was last cleared (the plot run's grid, axes, ticks and curves, then the
-// sums, traced curves, marked points and axis numbers in the order drawn).
+// files: what the commands' painter has drawn on it since it was last
+// cleared, as its recording painter kept the calls (the plot run's grid,
+// axes, ticks and curves, then the sums, traced curves, marked points and
+// axis numbers in the order drawn).
 #include <optional>
 
 #include "plot/commands.h"

@@ -50,7 +50,7 @@ class Commands {
   // What has been drawn on the picture since it was last cleared, as a
   // drawing: nothing when the picture does not exist yet (or, should it ever
   // be drawn over in a way the drawing cannot hold, for that picture).
-  std::optional<PictureDrawing> drawing() const;
+  std::optional<PictureDrawing> drawing() const { return painter_.drawing(); }
   // What the main window shows.
   const MainWindowShown& shown() const { return shown_; }
   // The main window (or a stand-in) hears every change of what it shows from
@@ -165,10 +165,6 @@ class Commands {
   void setZoomText(const std::string& text);
   void setPictureCursor(PictureCursor cursor);
   void pictureChanged();
-  // Notes something drawn over the picture in its drawing.
-  void drawOverlay(PictureOverlay overlay);
-  // Writes a text on the picture and, when it is drawn, notes it in `texts`.
-  void textOver(std::vector<PictureText>& texts, int x, int y, const std::string& text);
   void redraw();
   // Appends the list row of function n and marks it listed.
   void listFunction(int n);
@@ -181,11 +177,8 @@ class Commands {
   FunctionListPort* list_ = nullptr;
   int listRows_ = 0;  // the rows of the function list
   Color faceColor_ = 0xF0F0F0;
-  // Written beside every drawing call on pic_, so that it holds what the
-  // pixels show.
-  PictureDrawing drawing_;                  // the background and the overlays
-  std::optional<PlotState> renderedState_;  // the plot run's, since the clear
-  bool drawingHolds_ = true;
+  // Every drawing call goes to the picture's pixels and to its drawing.
+  RecordedRasterPainter painter_{pic_};
   int runDepth_ = 0;
   bool repeatSlowed_ = false;
 };

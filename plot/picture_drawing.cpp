@@ -6,14 +6,10 @@
 #include <cstdint>
 
 #include "plot/background.h"
+#include "plot/raster_painter.h"
 #include "plot/render.h"
 
 namespace graf {
-
-PicturePoint samplePoint(const PlotState& st, double x, double y) {
-  const double u = pixelsPerUnit(st.view.zoomFactor);
-  return {unroundedColumn(u, st.view.panX, x), unroundedRow(u, st.view.panY, y)};
-}
 
 bool segmentCanShow(const PicturePoint& a, const PicturePoint& b) {
   if (!std::isfinite(a.column) || !std::isfinite(a.row) || !std::isfinite(b.column) || !std::isfinite(b.row))
@@ -21,10 +17,9 @@ bool segmentCanShow(const PicturePoint& a, const PicturePoint& b) {
   return !bothBeside<double>(a.column, b.column, Raster::kWidth) && !bothBeside<double>(a.row, b.row, Raster::kHeight);
 }
 
-std::vector<CurvePiece> storedCurvePieces(const PlotState& st, int i) {
-  const Kind kind = st.table.functionKind[i];
-  const double a = st.table.coefA[i], b = st.table.coefB[i], c = st.table.coefC[i];
-  return curvePieces(st, [&](double t) { return evaluate(kind, a, b, c, t); });
+std::vector<CurvePiece> curvePieces(const Curve& c) {
+  if (c.f) return curvePieces(c.sampling, *c.f);
+  return curvePieces(c.sampling, [&c](double t) { return evaluate(c.kind, c.a, c.b, c.c, t); });
 }
 
 namespace {
@@ -46,7 +41,7 @@ void addLine(std::vector<PictureLine>& out, const BackgroundLine& l) {
   out.push_back({int(left), int(top), int(right), int(bottom), l.color});
 }
 
-void paintCurve(const PictureCurve& curve, Raster& picture) {
+void paintCurve(const PictureCurve& curve, Painter& picture) {
   picture.setPenColor(curve.color);
   for (const CurvePiece& piece : curve.pieces)
     for (std::size_t k = 1; k < piece.size(); ++k) {
@@ -112,20 +107,12 @@ std::vector<CurvePiece> clippedToPicture(const std::vector<CurvePiece>& pieces) 
   return out;
 }
 
-std::vector<PictureLine> gridAndAxes(const PlotState& st) {
-  std::vector<PictureLine> lines;
-  if (!rendersGrid(st)) return lines;
-  Background::of(st).forEachLine([&lines](const BackgroundLine& l) { addLine(lines, l); });
-  return lines;
-}
-
 PictureDrawing renderedDrawing(const PlotState& st) {
-  PictureDrawing d;
-  d.background = kWhite;
-  d.lines = gridAndAxes(st);
-  for (int i = 1; i <= st.table.functionCount && i <= kMaxFunctions; ++i)
-    d.curves.push_back({kindColor(st.settings, st.table.functionKind[i]), storedCurvePieces(st, i)});
-  return d;
+  RecordingPainter recording;
+  recording.setBrushColor(kWhite);
+  recording.clear();
+  render(st, recording);
+  return *recording.drawing();
 }
 
 void paintDrawing(const PictureDrawing& drawing, Raster& picture, TextRenderer* text) {
@@ -135,14 +122,15 @@ void paintDrawing(const PictureDrawing& drawing, Raster& picture, TextRenderer* 
   for (const PictureLine& l : drawing.lines)
     for (int y = l.row0; y <= l.row1; ++y)
       for (int x = l.column0; x <= l.column1; ++x) pixels[static_cast<std::size_t>(y) * Raster::kWidth + x] = l.color;
-  for (const PictureCurve& curve : drawing.curves) paintCurve(curve, picture);
+  RasterPainter painter(picture);
+  for (const PictureCurve& curve : drawing.curves) paintCurve(curve, painter);
   const auto write = [&](const std::vector<PictureText>& texts) {
     if (!text) return;
     for (const PictureText& t : texts)
       text->drawText(picture, t.column, t.row, t.text, t.color, t.opaque, t.background);
   };
   for (const PictureOverlay& overlay : drawing.overlays) {
-    paintCurve(overlay.curve, picture);
+    paintCurve(overlay.curve, painter);
     write(overlay.texts);
   }
 }
@@ -154,10 +142,87 @@ std::vector<PictureText> allTexts(const PictureDrawing& drawing) {
   return texts;
 }
 
-void TextRecorder::drawText(Raster& raster, int x, int y, const std::string& text, Color color, bool opaque,
-                            Color background) {
-  texts_.push_back({x, y, text, color, opaque, background});
-  if (next_) next_->drawText(raster, x, y, text, color, opaque, background);
+std::optional<PictureDrawing> RecordingPainter::drawing() const {
+  if (!pictureBegun_ || !holds_) return std::nullopt;
+  PictureDrawing d = drawing_;
+  for (std::size_t i = 0; i < later_.size(); ++i)
+    if (later_[i]) d.curves[i].pieces = curvePieces(*later_[i]);
+  return d;
+}
+
+void RecordingPainter::newPicture(Color c) {
+  drawing_ = {};
+  drawing_.background = c;
+  later_.clear();
+  pictureBegun_ = true;
+  holds_ = true;
+  backgroundDrawn_ = false;
+  inOverlay_ = false;
+}
+
+PictureOverlay* RecordingPainter::overlay() {
+  if (!pictureBegun_) return nullptr;
+  if (!inOverlay_) {
+    holds_ = false;
+    return nullptr;
+  }
+  return &drawing_.overlays.back();
+}
+
+void RecordingPainter::line(double x0, double y0, double x1, double y1, Color pen) {
+  PictureOverlay* o = overlay();
+  if (!o) return;
+  // The overlay's curve has one colour and comes before its texts.
+  if (!o->texts.empty() || (!o->curve.pieces.empty() && o->curve.color != pen)) holds_ = false;
+  o->curve.color = pen;
+  // A piece is drawn from its second point to its first.
+  o->curve.pieces.push_back({{x1, y1}, {x0, y0}});
+}
+
+void RecordingPainter::box(int x1, int y1, int x2, int y2, Color pen, bool solid, Color brush) {
+  if (!pictureBegun_) return;
+  if (solid && pen == brush && x1 <= 0 && y1 <= 0 && x2 >= Raster::kWidth && y2 >= Raster::kHeight)
+    newPicture(brush);
+  else if (x2 > x1 && y2 > y1)
+    holds_ = false;
+}
+
+void RecordingPainter::text(int x, int y, const std::string& s, Color color, bool opaque, Color background) {
+  PictureOverlay* o = overlay();
+  if (o) o->texts.push_back({x, y, s, color, opaque, opaque ? background : 0});
+}
+
+void RecordingPainter::background(const Background& bg) {
+  if (!pictureBegun_) return;
+  // A plot run draws onto a new picture; over anything else its drawing
+  // would not say what the pixels show.
+  if (backgroundDrawn_ || !drawing_.curves.empty() || inOverlay_) holds_ = false;
+  backgroundDrawn_ = true;
+  bg.forEachLine([this](const BackgroundLine& l) { addLine(drawing_.lines, l); });
+}
+
+void RecordingPainter::curve(const Curve& c, Color pen) {
+  if (!pictureBegun_) return;
+  if (inOverlay_) {
+    PictureOverlay& o = drawing_.overlays.back();
+    if (!o.curve.pieces.empty() || !o.texts.empty()) holds_ = false;
+    o.curve = {pen, curvePieces(c)};
+    return;
+  }
+  // A function given as f may not outlive the call: its pieces are made now.
+  if (c.f) {
+    drawing_.curves.push_back({pen, curvePieces(c)});
+    later_.emplace_back();
+  } else {
+    drawing_.curves.push_back({pen, {}});
+    later_.emplace_back(c);
+  }
+}
+
+void RecordingPainter::beginOverlay() {
+  if (!pictureBegun_) return;
+  inOverlay_ = true;
+  drawing_.overlays.emplace_back();
 }
 
 }  // namespace graf

@@ -169,42 +169,4 @@ void Raster::writeFill() const {
   for (int y = 1; y < kHeight; ++y) std::copy(p, p + kWidth, p + static_cast<std::ptrdiff_t>(y) * kWidth);
 }
 
-void Raster::rectangle(int x1, int y1, int x2, int y2) {
-  ++version_;
-  if (pixels_.empty() || x2 <= x1 || y2 <= y1) return;
-  const bool filled = brushStyle_ == BrushStyle::Solid;
-  if (filled && pen_ == brush_ && x1 <= 0 && y1 <= 0 && x2 >= kWidth && y2 >= kHeight) {
-    fillPending_ = true;
-    fill_ = brush_;
-    return;
-  }
-  settle();
-  // The part of the rectangle inside the raster.
-  const int cx1 = std::max(x1, 0), cx2 = std::min(x2, kWidth);
-  const int cy1 = std::max(y1, 0), cy2 = std::min(y2, kHeight);
-  if (cx1 >= cx2 || cy1 >= cy2) return;
-  Color* const p = pixels_.data();
-  auto row = [&](int y, Color c) {
-    std::fill(p + static_cast<std::ptrdiff_t>(y) * kWidth + cx1, p + static_cast<std::ptrdiff_t>(y) * kWidth + cx2, c);
-  };
-  auto column = [&](int x, Color c) {
-    for (int y = cy1; y < cy2; ++y) p[static_cast<std::ptrdiff_t>(y) * kWidth + x] = c;
-  };
-  if (filled)
-    for (int y = cy1; y < cy2; ++y) row(y, brush_);
-  // The outline, unless it would only repaint the fill.
-  if (filled && pen_ == brush_) return;
-  if (y1 >= 0) row(y1, pen_);
-  if (y2 - 1 < kHeight) row(y2 - 1, pen_);
-  if (x1 >= 0) column(x1, pen_);
-  if (x2 - 1 < kWidth) column(x2 - 1, pen_);
-}
-
-void Raster::textOut(int x, int y, const std::string& text) {
-  ++version_;
-  if (pixels_.empty() || !textRenderer_) return;
-  settle();
-  textRenderer_->drawText(*this, x, y, text, 0, brushStyle_ == BrushStyle::Solid, brush_);
-}
-
 }  // namespace graf

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The picture: a 393 × 321 raster of 0x00BBGGRR colours with a small canvas
-// (pen, brush, current position, move to, line to, rectangle, text out).
-// Drawing outside the raster is clipped silently; coordinates may lie
-// anywhere, with the limit of drawLine on lines far away.
+// The picture: a 393 × 321 raster of 0x00BBGGRR colours, its line rule, and
+// the font that writes texts into it. What draws on it with a pen and a
+// brush is RasterPainter (plot/raster_painter.h). Drawing outside the raster
+// is clipped silently; coordinates may lie anywhere, with the limit of
+// drawLine on lines far away.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -26,8 +27,6 @@ class TextRenderer {
   virtual void drawText(Raster& raster, int x, int y, const std::string& text, Color color, bool opaque,
                         Color background) = 0;
 };
-
-enum class BrushStyle { Solid, Clear };
 
 // A line whose two ends lie on the same side beyond a raster of `size`
 // pixels along one axis sets none of its pixels: every pixel of the line lies
@@ -91,11 +90,6 @@ class Raster {
     fillPending_ = other.fillPending_;
     fill_ = other.fill_;
     ++other.version_;
-    pen_ = other.pen_;
-    brush_ = other.brush_;
-    brushStyle_ = other.brushStyle_;
-    curX_ = other.curX_;
-    curY_ = other.curY_;
     textRenderer_ = other.textRenderer_;
     version_ = next;
     return *this;
@@ -125,10 +119,9 @@ class Raster {
     settle();
     return pixels_.data();
   }
-  // A rectangle over the whole raster in one colour is only noted, and
-  // written when the pixels are next read or drawn on, so that a writer of
-  // every pixel can take its colour instead: true, with that colour, while
-  // such a fill is pending.
+  // A fill of the whole raster is only noted, and written when the pixels
+  // are next read or drawn on, so that a writer of every pixel can take its
+  // colour instead: true, with that colour, while such a fill is pending.
   bool pendingFill(Color& c) const {
     c = fill_;
     return fillPending_;
@@ -144,41 +137,16 @@ class Raster {
   // writing), so that a copy of the picture knows when it is out of date.
   std::uint64_t version() const { return version_; }
 
-  void setPenColor(Color c) { pen_ = c; }
-  Color penColor() const { return pen_; }
-  void setBrushColor(Color c) {
-    brush_ = c;
-    brushStyle_ = BrushStyle::Solid;
-  }
-  Color brushColor() const { return brush_; }
-  void setBrushStyle(BrushStyle s) { brushStyle_ = s; }
-  BrushStyle brushStyle() const { return brushStyle_; }
-
-  // Pixel coordinates are whole numbers held in doubles, so that a point far
-  // outside any integer range (or not finite at all) can still be passed.
-  void moveTo(double x, double y) {
-    curX_ = x;
-    curY_ = y;
-  }
-  // Draws from the current position to (x, y), leaving out (x, y) itself, and
-  // makes (x, y) the current position.
-  void lineTo(double x, double y) {
+  // Every pixel in colour c, noted and written when the pixels are next
+  // read or drawn on (see pendingFill); nothing before the pixels exist.
+  void fill(Color c) {
     ++version_;
-    settle();
-    if (!pixels_.empty()) drawLine(pixels_.data(), kWidth, kHeight, curX_, curY_, x, y, pen_);
-    curX_ = x;
-    curY_ = y;
+    if (pixels_.empty()) return;
+    fillPending_ = true;
+    fill_ = c;
   }
-  double currentX() const { return curX_; }
-  double currentY() const { return curY_; }
 
-  // Fills columns x1..x2-1 and rows y1..y2-1 with the brush (when solid) and
-  // outlines them with the pen.
-  void rectangle(int x1, int y1, int x2, int y2);
-
-  // Writes text with its top-left corner at (x, y) in black; with a solid
-  // brush the text box is filled with the brush colour first.
-  void textOut(int x, int y, const std::string& text);
+  // The font that writes texts into the pixels (none: texts are not drawn).
   void setTextRenderer(TextRenderer* r) { textRenderer_ = r; }
   TextRenderer* textRenderer() const { return textRenderer_; }
 
@@ -193,10 +161,6 @@ class Raster {
   mutable std::vector<Color> pixels_;
   mutable bool fillPending_ = false;
   Color fill_ = 0;
-  Color pen_ = 0;
-  Color brush_ = kWhite;
-  BrushStyle brushStyle_ = BrushStyle::Solid;
-  double curX_ = 0, curY_ = 0;
   std::uint64_t version_ = 0;
   TextRenderer* textRenderer_ = nullptr;
 };

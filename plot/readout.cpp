@@ -30,17 +30,15 @@ void Commands::pictureClick() {
   // The helper lines run from the point to the axes, wherever the pans put them.
   const Background axes = Background::of(st_);
   const double axisRow = double(axes.axisRow), axisColumn = double(axes.axisColumn);
-  pic_.setPenColor(st_.settings.colorAuxLines);
-  pic_.moveTo(cx, axisRow);
-  pic_.lineTo(cx, cy);
-  pic_.moveTo(axisColumn, cy);
-  pic_.lineTo(cx, cy);
-  pic_.setPenColor(0);
-  // Each helper line as a piece drawn from its second point to its first.
-  PictureOverlay mark{{st_.settings.colorAuxLines, {{{cx, cy}, {cx, axisRow}}, {{cx, cy}, {axisColumn, cy}}}}, {}};
-  textOver(mark.texts, st_.view.cursorX + 1, st_.view.cursorY + 1,
-           "(" + st_.view.cursorXText + ";" + st_.view.cursorYText + ")");
-  drawOverlay(std::move(mark));
+  painter_.beginOverlay();
+  painter_.setPenColor(st_.settings.colorAuxLines);
+  painter_.moveTo(cx, axisRow);
+  painter_.lineTo(cx, cy);
+  painter_.moveTo(axisColumn, cy);
+  painter_.lineTo(cx, cy);
+  painter_.setPenColor(0);
+  painter_.textOut(st_.view.cursorX + 1, st_.view.cursorY + 1,
+                   "(" + st_.view.cursorXText + ";" + st_.view.cursorYText + ")");
   pictureChanged();
 }
 
@@ -50,10 +48,10 @@ void Commands::numberAxes() {
   // them by whole numbers.
   const int spacing = View::kPanPixels;
   const int step = spacing / pixelsPerUnit(st_.view.zoomFactor);
-  pic_.setPenColor(0);
-  pic_.setBrushStyle(BrushStyle::Clear);
-  PictureOverlay numbers;
-  const auto write = [&](int k, int x, int y) { textOver(numbers.texts, x, y, std::to_string(k * step)); };
+  painter_.beginOverlay();
+  painter_.setPenColor(0);
+  painter_.setBrushStyle(BrushStyle::Clear);
+  const auto write = [&](int k, int x, int y) { painter_.textOut(x, y, std::to_string(k * step)); };
   int v = st_.view.originY(), k = 0;
   do {
     v -= spacing;
@@ -81,7 +79,6 @@ void Commands::numberAxes() {
     k += 1;
     write(k, v - 3, st_.view.originY() + 2);
   } while (v < Background::kGridRight);
-  drawOverlay(std::move(numbers));
   pictureChanged();
 }
 

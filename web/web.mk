@@ -9,7 +9,8 @@ SITE := $(OUT)/site
 
 # The core sources the page needs: every rule of what it shows.
 CORE := plot/version.cpp plot/clearing.cpp plot/commands.cpp plot/function_table.cpp plot/navigation.cpp plot/numtext.cpp \
-  plot/picture_drawing.cpp plot/ports.cpp plot/raster.cpp plot/readout.cpp plot/render.cpp plot/view.cpp \
+  plot/painter.cpp plot/picture_drawing.cpp plot/ports.cpp plot/raster.cpp plot/raster_painter.cpp plot/readout.cpp \
+  plot/render.cpp plot/view.cpp \
   functionlist/function_row.cpp functionlist/sum.cpp \
   functionsets/function_set.cpp functionsets/load_save.cpp functionsets/load_session.cpp \
   picture/picture_description.cpp picture/picture_export.cpp \

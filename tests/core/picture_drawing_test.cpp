@@ -17,6 +17,7 @@
 #include "picture/shown_drawing.h"
 #include "plot/commands.h"
 #include "plot/picture_drawing.h"
+#include "plot/raster_painter.h"
 #include "plot/render.h"
 
 namespace graf {
@@ -52,8 +53,9 @@ PlotState stateWith(const std::vector<Fn>& fns, View v, double step) {
 
 Raster rendered(const PlotState& st) {
   Raster pic;
-  clearPicture(st, pic, kFace);
-  render(st, pic);
+  RasterPainter painter(pic);
+  clearPicture(st, painter, kFace);
+  render(st, painter);
   return pic;
 }
 
@@ -157,12 +159,13 @@ TEST(PictureDrawing, CurvesAreTheSampledPointsAndPaintTheRenderedPicture) {
           // Every segment left out, drawn by the raster's line rule, sets no
           // pixel; a segment in a piece belongs to one piece only.
           Raster leftOut = blank;
-          leftOut.setPenColor(0x123456);
+          RasterPainter leftOutPainter(leftOut);
+          leftOutPainter.setPenColor(0x123456);
           for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
             ASSERT_LE(inPiece[k], 1);
             if (inPiece[k]) continue;
-            leftOut.moveTo(samples[k + 1].column, samples[k + 1].row);
-            leftOut.lineTo(samples[k].column, samples[k].row);
+            leftOutPainter.moveTo(samples[k + 1].column, samples[k + 1].row);
+            leftOutPainter.lineTo(samples[k].column, samples[k].row);
           }
           EXPECT_EQ(differences(leftOut, blank), 0) << "a segment left out would be visible";
         }
@@ -431,6 +434,89 @@ TEST(ShownDrawing, EachOverlayIsNotedAsDrawn) {
   ASSERT_TRUE(d);
   EXPECT_EQ(d->background, kFace);
   EXPECT_TRUE(d->lines.empty() && d->curves.empty() && allTexts(*d).empty() && d->overlays.empty());
+}
+
+// The recording holds only what a drawing can say in its order: the
+// background, the plot's curves, then overlays each with its curve before its
+// texts. Any other call leaves no drawing until the next new picture, and
+// there is none before the first one.
+TEST(RecordingPainter, CallsADrawingCannotHoldLeaveNoneUntilANewPicture) {
+  const PlotState st = stateWith({{Kind::Linear, 1, 0, 0}}, {2, 32, 0}, 0.5);
+  const Background bg = Background::of(st);
+  const Curve plotted = Curve::stored(CurveSampling::of(st), st.table, 1);
+  struct Case {
+    const char* what;
+    void (*then)(Painter&, const Background&, const Curve&);
+    bool holds;
+  };
+  const Case cases[] = {
+      {"an overlay's lines, then its text",
+       [](Painter& p, const Background&, const Curve&) {
+         p.beginOverlay();
+         p.moveTo(1, 1);
+         p.lineTo(5, 5);
+         p.lineTo(9, 2);
+         p.textOut(3, 3, "a");
+       },
+       true},
+      {"a curve over the picture, then numbers",
+       [](Painter& p, const Background&, const Curve& c) {
+         p.beginOverlay();
+         p.drawCurve(c);
+         p.beginOverlay();
+         p.textOut(3, 3, "1");
+       },
+       true},
+      {"a line outside an overlay",
+       [](Painter& p, const Background&, const Curve&) {
+         p.moveTo(1, 1);
+         p.lineTo(5, 5);
+       },
+       false},
+      {"a text outside an overlay", [](Painter& p, const Background&, const Curve&) { p.textOut(1, 1, "a"); }, false},
+      {"a second background", [](Painter& p, const Background& bg, const Curve&) { p.drawBackground(bg); }, false},
+      {"a background over an overlay",
+       [](Painter& p, const Background& bg, const Curve&) {
+         p.beginOverlay();
+         p.drawBackground(bg);
+       },
+       false},
+      {"an overlay's line after its text",
+       [](Painter& p, const Background&, const Curve&) {
+         p.beginOverlay();
+         p.textOut(3, 3, "a");
+         p.lineTo(5, 5);
+       },
+       false},
+      {"an overlay's lines in two colours",
+       [](Painter& p, const Background&, const Curve&) {
+         p.beginOverlay();
+         p.lineTo(5, 5);
+         p.setPenColor(0x00FF00);
+         p.lineTo(9, 9);
+       },
+       false},
+      {"a rectangle short of the whole picture",
+       [](Painter& p, const Background&, const Curve&) { p.rectangle(0, 0, 10, 10); }, false},
+  };
+  for (const Case& c : cases) {
+    RecordingPainter p;
+    EXPECT_FALSE(p.drawing()) << "before the first picture";
+    p.setBrushColor(kWhite);
+    p.clear();
+    p.drawBackground(bg);
+    p.setPenColor(0x0000FF);
+    p.drawCurve(plotted);
+    c.then(p, bg, plotted);
+    EXPECT_EQ(p.drawing().has_value(), c.holds) << c.what;
+    p.setPenColor(0x654321);
+    p.setBrushColor(0x654321);
+    p.rectangle(0, 0, Raster::kWidth, Raster::kHeight);  // every pixel one colour: a new picture
+    const std::optional<PictureDrawing> d = p.drawing();
+    ASSERT_TRUE(d) << c.what;
+    EXPECT_EQ(d->background, 0x654321u) << c.what;
+    EXPECT_TRUE(d->lines.empty() && d->curves.empty() && d->overlays.empty()) << c.what;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "picture/picture_export.h"
+#include "plot/raster_painter.h"
 #include "plot/render.h"
 
 namespace graf {
@@ -14,7 +15,8 @@ std::uint32_t at32(const std::vector<std::uint8_t>& b, std::size_t i) {
 TEST(PictureExport, TwentyFourBitBitmapOfTheWholePicture) {
   PlotState st;
   Raster pic;
-  clearPicture(st, pic, 0);
+  RasterPainter painter(pic);
+  clearPicture(st, painter, 0);
   pic.setPixel(0, 0, 0x123456);      // top-left
   pic.setPixel(392, 320, 0xABCDEF);  // bottom-right
   const auto b = encodeBitmap24(pic);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plot/raster.h"
+#include "plot/raster_painter.h"
 
 namespace graf {
 namespace {
@@ -41,10 +42,11 @@ TEST(Raster, RectangleFillsAndOutlines) {
   };
   for (const Case& c : cases) {
     Raster r = filledRaster();
-    r.setPenColor(c.pen);
-    r.setBrushColor(c.brush);
-    if (!c.solid) r.setBrushStyle(BrushStyle::Clear);
-    r.rectangle(c.x1, c.y1, c.x2, c.y2);
+    RasterPainter p(r);
+    p.setPenColor(c.pen);
+    p.setBrushColor(c.brush);
+    if (!c.solid) p.setBrushStyle(BrushStyle::Clear);
+    p.rectangle(c.x1, c.y1, c.x2, c.y2);
     int wrong = 0;
     for (int y = 0; y < Raster::kHeight; ++y) {
       for (int x = 0; x < Raster::kWidth; ++x) {
@@ -67,11 +69,12 @@ TEST(Raster, RectangleFillsAndOutlines) {
 // its start, not its end; the end becomes the current position.
 TEST(Raster, LineToLeavesOutItsEnd) {
   Raster r = filledRaster();
-  r.setPenColor(0x0000FF);
-  r.moveTo(209, 156);
-  r.lineTo(205, 160);
-  EXPECT_EQ(r.currentX(), 205);
-  EXPECT_EQ(r.currentY(), 160);
+  RasterPainter p(r);
+  p.setPenColor(0x0000FF);
+  p.moveTo(209, 156);
+  p.lineTo(205, 160);
+  EXPECT_EQ(p.currentX(), 205);
+  EXPECT_EQ(p.currentY(), 160);
   int set = 0;
   for (int y = 0; y < Raster::kHeight; ++y)
     for (int x = 0; x < Raster::kWidth; ++x) set += r.pixel(x, y) == 0x0000FF;
@@ -84,11 +87,12 @@ TEST(Raster, LineToLeavesOutItsEnd) {
 // moves.
 TEST(Raster, NothingIsDrawnBeforeThePictureExists) {
   Raster r;
-  r.moveTo(0, 0);
-  r.lineTo(100, 100);
-  r.rectangle(0, 0, 10, 10);
+  RasterPainter p(r);
+  p.moveTo(0, 0);
+  p.lineTo(100, 100);
+  p.rectangle(0, 0, 10, 10);
   EXPECT_FALSE(r.exists());
-  EXPECT_EQ(r.currentX(), 100);
+  EXPECT_EQ(p.currentX(), 100);
 }
 
 // A fill of the whole raster is written only when the pixels are next read or
@@ -98,53 +102,54 @@ TEST(Raster, AWholeFillLooksWrittenToEveryOperation) {
   constexpr Color kFill = 0xABCDEF, kPen = 0x0000FF;
   struct Case {
     const char* what;
-    void (*then)(Raster&);
+    void (*then)(Raster&, Painter&);
   };
   const Case cases[] = {
-      {"read", [](Raster&) {}},
-      {"set a pixel", [](Raster& r) { r.setPixel(3, 4, kPen); }},
+      {"read", [](Raster&, Painter&) {}},
+      {"set a pixel", [](Raster& r, Painter&) { r.setPixel(3, 4, kPen); }},
       {"line",
-       [](Raster& r) {
-         r.moveTo(-5, 7);
-         r.lineTo(400, 200);
+       [](Raster&, Painter& p) {
+         p.moveTo(-5, 7);
+         p.lineTo(400, 200);
        }},
-      {"smaller rectangle", [](Raster& r) { r.rectangle(10, 20, 30, 25); }},
+      {"smaller rectangle", [](Raster&, Painter& p) { p.rectangle(10, 20, 30, 25); }},
       {"second whole fill in another colour",
-       [](Raster& r) {
-         r.setBrushColor(0x111111);
-         r.setPenColor(0x111111);
-         r.rectangle(0, 0, 500, 500);
+       [](Raster&, Painter& p) {
+         p.setBrushColor(0x111111);
+         p.setPenColor(0x111111);
+         p.rectangle(0, 0, 500, 500);
        }},
       {"copy",
-       [](Raster& r) {
+       [](Raster& r, Painter&) {
          const Raster copy(r);
          r = copy;
        }},
       {"move",
-       [](Raster& r) {
+       [](Raster& r, Painter&) {
          Raster moved(std::move(r));
          r = std::move(moved);
        }},
-      {"writable data", [](Raster& r) { r.data()[5] = kPen; }},
+      {"writable data", [](Raster& r, Painter&) { r.data()[5] = kPen; }},
   };
   for (const Case& c : cases) {
     Raster lazy = filledRaster(), eager = filledRaster();
-    for (Raster* r : {&lazy, &eager}) {
-      r->setPenColor(kFill);
-      r->setBrushColor(kFill);
+    RasterPainter lazyPainter(lazy), eagerPainter(eager);
+    for (Painter* p : {static_cast<Painter*>(&lazyPainter), static_cast<Painter*>(&eagerPainter)}) {
+      p->setPenColor(kFill);
+      p->setBrushColor(kFill);
     }
     const auto before = lazy.version();
-    lazy.rectangle(0, 0, Raster::kWidth, Raster::kHeight);
+    lazyPainter.rectangle(0, 0, Raster::kWidth, Raster::kHeight);
     EXPECT_GT(lazy.version(), before) << c.what;
     Color pending = 0;
     EXPECT_TRUE(lazy.pendingFill(pending) && pending == kFill) << c.what;
     // The same fill written pixel by pixel.
     for (int y = 0; y < Raster::kHeight; ++y)
       for (int x = 0; x < Raster::kWidth; ++x) eager.setPixel(x, y, kFill);
-    for (Raster* r : {&lazy, &eager}) {
-      r->setPenColor(kPen);
-      c.then(*r);
-    }
+    lazyPainter.setPenColor(kPen);
+    c.then(lazy, lazyPainter);
+    eagerPainter.setPenColor(kPen);
+    c.then(eager, eagerPainter);
     const Raster& shown = lazy;
     EXPECT_TRUE(std::equal(shown.data(), shown.data() + Raster::kWidth * Raster::kHeight, eager.data())) << c.what;
     EXPECT_FALSE(lazy.pendingFill(pending)) << c.what;
@@ -156,9 +161,10 @@ TEST(Raster, AWholeFillLooksWrittenToEveryOperation) {
 // colour, is written at once.
 TEST(Raster, OnlyAWholeOneColourFillWaits) {
   Raster r = filledRaster();
-  r.setPenColor(0x222222);
-  r.setBrushColor(0x222222);
-  r.rectangle(0, 0, Raster::kWidth, Raster::kHeight);
+  RasterPainter p(r);
+  p.setPenColor(0x222222);
+  p.setBrushColor(0x222222);
+  p.rectangle(0, 0, Raster::kWidth, Raster::kHeight);
   Color pending = 0;
   ASSERT_TRUE(r.pendingFill(pending));
   Color* all = r.dataToOverwrite();
@@ -166,9 +172,10 @@ TEST(Raster, OnlyAWholeOneColourFillWaits) {
   EXPECT_EQ(all[0], kBackground);  // not written: the writer sets every pixel
   for (auto [x2, pen] : {std::pair{Raster::kWidth - 1, Color{0x222222}}, std::pair{Raster::kWidth, Color{0x333333}}}) {
     Raster s = filledRaster();
-    s.setPenColor(pen);
-    s.setBrushColor(0x222222);
-    s.rectangle(0, 0, x2, Raster::kHeight);
+    RasterPainter sp(s);
+    sp.setPenColor(pen);
+    sp.setBrushColor(0x222222);
+    sp.rectangle(0, 0, x2, Raster::kHeight);
     EXPECT_FALSE(s.pendingFill(pending)) << x2;
     EXPECT_EQ(s.pixel(1, 1), Color{0x222222}) << x2;
   }

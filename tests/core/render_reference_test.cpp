@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "plot/raster_painter.h"
 #include "plot/render.h"
 #include "tests/core/reference_render.h"
 
@@ -32,8 +33,9 @@ std::string describe(const PlotState& st) {
 // first differing pixel is named.
 void expectSameAsReference(const PlotState& st) {
   Raster pic;
-  clearPicture(st, pic, kFace);
-  render(st, pic);
+  RasterPainter painter(pic);
+  clearPicture(st, painter, kFace);
+  render(st, painter);
   const reference::Picture want = reference::picture(st, kFace);
   const auto end = pic.data() + Raster::kWidth * Raster::kHeight;
   const auto diff = std::mismatch(pic.data(), end, want.pixels.begin());
@@ -44,8 +46,8 @@ void expectSameAsReference(const PlotState& st) {
   }
   // NaN pens (curves beyond every number) compare as both NaN.
   const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-  EXPECT_TRUE(same(pic.currentX(), want.penX) && same(pic.currentY(), want.penY))
-      << pic.currentX() << "," << pic.currentY() << " instead of " << want.penX << "," << want.penY << "; "
+  EXPECT_TRUE(same(painter.currentX(), want.penX) && same(painter.currentY(), want.penY))
+      << painter.currentX() << "," << painter.currentY() << " instead of " << want.penX << "," << want.penY << "; "
       << describe(st);
 }
 
@@ -87,6 +89,7 @@ TEST(RenderReference, RandomTablesGiveTheSamePictures) {
 TEST(RenderReference, BackgroundWrittenAtOnceEqualsTheLinesDrawn) {
   const int pansY[] = {-3200, -192, -160, -128, -32, 0, 32, 128, 160, 192, 3200, 1 << 30, -(1 << 30)};
   Raster lines, once;
+  RasterPainter linesPainter(lines), oncePainter(once);
   for (int zoom : {1, 2, 4, 8})
     for (int panX : {-160, -128, -32, 0, 32, 160})
       for (int panY : pansY)
@@ -98,15 +101,15 @@ TEST(RenderReference, BackgroundWrittenAtOnceEqualsTheLinesDrawn) {
           st.flags.pictureCleared = cleared;
           st.table.functionCount = 0;  // the pen ends on the last tick
           expectSameAsReference(st);
-          clearPicture(st, lines, kFace);
+          clearPicture(st, linesPainter, kFace);
           ASSERT_NE(lines.pixel(0, 0), 0u);  // reading writes the clear
-          render(st, lines);
-          clearPicture(st, once, kFace);
-          render(st, once);
+          render(st, linesPainter);
+          clearPicture(st, oncePainter, kFace);
+          render(st, oncePainter);
           const auto end = once.data() + Raster::kWidth * Raster::kHeight;
           EXPECT_TRUE(std::equal(once.data(), end, lines.data())) << describe(st);
-          EXPECT_EQ(once.currentX(), lines.currentX());
-          EXPECT_EQ(once.currentY(), lines.currentY());
+          EXPECT_EQ(oncePainter.currentX(), linesPainter.currentX());
+          EXPECT_EQ(oncePainter.currentY(), linesPainter.currentY());
         }
   for (int panY : {2147483616, -2147483616}) {
     PlotState far, away;
@@ -114,11 +117,12 @@ TEST(RenderReference, BackgroundWrittenAtOnceEqualsTheLinesDrawn) {
     away.view.panY = 3200;
     for (bool written : {false, true}) {
       Raster a, b;
-      clearPicture(far, a, kFace);
-      clearPicture(away, b, kFace);
+      RasterPainter aPainter(a), bPainter(b);
+      clearPicture(far, aPainter, kFace);
+      clearPicture(away, bPainter, kFace);
       if (written) a.pixel(0, 0), b.pixel(0, 0);
-      render(far, a);
-      render(away, b);
+      render(far, aPainter);
+      render(away, bPainter);
       EXPECT_TRUE(std::equal(a.data(), a.data() + Raster::kWidth * Raster::kHeight, b.data())) << panY;
     }
   }
@@ -256,14 +260,15 @@ TEST(RenderReference, ExtremeCurvesGiveTheSamePictures) {
     without.table.coefA[2] = 0;
     without.table.coefB[2] = 1e6;
     Raster pic;
-    clearPicture(st, pic, kFace);
-    render(st, pic);
+    RasterPainter painter(pic);
+    clearPicture(st, painter, kFace);
+    render(st, painter);
     const reference::Picture want = reference::picture(without, kFace);
     EXPECT_TRUE(std::equal(want.pixels.begin(), want.pixels.end(), pic.data())) << describe(st);
     // The reference draws more here, so the pictures must differ.
     EXPECT_FALSE(std::equal(want.pixels.begin(), want.pixels.end(), reference::picture(st, kFace).pixels.begin()))
         << describe(st);
-    EXPECT_EQ(pic.currentX(), reference::picture(st, kFace).penX) << describe(st);
+    EXPECT_EQ(painter.currentX(), reference::picture(st, kFace).penX) << describe(st);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "plot/raster_painter.h"
 #include "plot/render.h"
 
 namespace graf {
@@ -13,12 +14,13 @@ namespace {
 TEST(Render, LinearConstantAtRow120) {
   PlotState st;
   Raster pic;
+  RasterPainter painter(pic);
   st.table.functionCount = 1;
   st.table.functionKind[1] = Kind::Linear;
   st.table.coefA[1] = 0;
   st.table.coefB[1] = 10;
-  clearPicture(st, pic, 0xF0F0F0);
-  render(st, pic);
+  clearPicture(st, painter, 0xF0F0F0);
+  render(st, painter);
   EXPECT_EQ(pic.pixel(205, 160), 0u);
   EXPECT_EQ(pic.pixel(49, 0), st.settings.colorGrid);
   EXPECT_EQ(pic.pixel(45, 102), 0xFFFFFFu);
@@ -46,8 +48,9 @@ PlotState withFunction(Kind kind, double a, double b, double c) {
 
 Raster rendered(PlotState& st) {
   Raster pic;
-  clearPicture(st, pic, 0xF0F0F0);
-  render(st, pic);
+  RasterPainter painter(pic);
+  clearPicture(st, painter, 0xF0F0F0);
+  render(st, painter);
   return pic;
 }
 
@@ -153,9 +156,12 @@ TEST(Render, ThePenEndsAtTheLastPointDrawn) {
     PlotState st = withFunction(Kind::Linear, 0, 10, 0);
     st.settings.sampleStep = 1.0;
     st.view.zoomFactor = c.zoom;
-    const Raster pic = rendered(st);
-    EXPECT_EQ(pic.currentX(), c.x) << c.zoom << "x";
-    EXPECT_EQ(pic.currentY(), c.y) << c.zoom << "x";
+    Raster pic;
+    RasterPainter painter(pic);
+    clearPicture(st, painter, 0xF0F0F0);
+    render(st, painter);
+    EXPECT_EQ(painter.currentX(), c.x) << c.zoom << "x";
+    EXPECT_EQ(painter.currentY(), c.y) << c.zoom << "x";
   }
 }
 
@@ -271,13 +277,14 @@ TEST(Render, CurvesMatchTheirSegmentsDrawnInFull) {
           st.table.coefC[i] = 20 - 3.25 * i;
         }
         Raster pic, background;
-        clearPicture(st, pic, 0xF0F0F0);
+        RasterPainter painter(pic);
+        clearPicture(st, painter, 0xF0F0F0);
         st.table.functionCount = 0;
-        render(st, pic);  // grid, axes and ticks only
+        render(st, painter);  // grid, axes and ticks only
         background = pic;
         st.table.functionCount = 12;
-        clearPicture(st, pic, 0xF0F0F0);
-        render(st, pic);
+        clearPicture(st, painter, 0xF0F0F0);
+        render(st, painter);
         const auto expected = everySegment(st, background);
         ASSERT_TRUE(std::equal(expected.begin(), expected.end(), pic.data()))
             << "zoom " << zoom << " pan " << panX << " step " << step;

@@ -19,6 +19,7 @@
 #include <QImageWriter>
 #include "picture/ui/picture_dialog.h"
 #include "picture/ui/picture_file.h"
+#include "plot/raster_painter.h"
 #include "tests/gui/gui_fixture.h"
 #include "tests/support/file_limits.h"
 #include "tests/support/program_run.h"
@@ -240,9 +241,10 @@ TEST(PngFile, ReadsBackAsThePicturesPixelsWithTheFewestBitsThatHoldItsColours) {
       picture.setPixel(k, 0, colour);
     }
     if (c.colours > 1) {
-      picture.setPenColor(0xF04020);
-      picture.moveTo(-5, 7);
-      picture.lineTo(400, 300);
+      RasterPainter painter(picture);
+      painter.setPenColor(0xF04020);
+      painter.moveTo(-5, 7);
+      painter.lineTo(400, 300);
     }
     for (const int n : {1, 3}) {
       SCOPED_TRACE(::testing::Message() << c.colours << " colours, scale " << n);

@@ -17,6 +17,7 @@
 
 #include "common/ui/focus_frame.h"
 #include "picture/ui/raster_text.h"
+#include "plot/raster_painter.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace graf::testing {
@@ -116,11 +117,11 @@ TEST_F(Picture, WindowsOwnPixelsHoldThePictureAndARepaintOfPartChangesOnlyThatPa
   // New pixels everywhere, but only a part of the control painted: the rest
   // keeps what it showed.
   const QImage before = shown;
-  Raster& raster = app->picture();
-  raster.setPenColor(0x0000FF);
+  RasterPainter painter(app->picture());
+  painter.setPenColor(0x0000FF);
   for (int y = 0; y < Raster::kHeight; y += 2) {
-    raster.moveTo(0, y);
-    raster.lineTo(Raster::kWidth, y);
+    painter.moveTo(0, y);
+    painter.lineTo(Raster::kWidth, y);
   }
   const QRect part(30, 40, 101, 57);
   picture()->repaint(part);
@@ -305,6 +306,7 @@ TEST(RasterText, DrawsCrispGlyphsInTheTextColourOverAnOptionalBox) {
 TEST(PictureWidget, PaintsOnlyChangedPixelsAndDescribesOnlyWhenAsked) {
   Raster raster;
   raster.create();
+  RasterPainter painter(raster);
   ui::PictureWidget picture(raster);
   int described = 0;
   picture.setDescriber([&] { return QStringLiteral("leírás %1").arg(++described); });
@@ -330,9 +332,9 @@ TEST(PictureWidget, PaintsOnlyChangedPixelsAndDescribesOnlyWhenAsked) {
   picture.pictureChanged();  // nothing drawn
   QCoreApplication::processEvents();
   EXPECT_EQ(paints, 0);
-  raster.setPenColor(0x0000FF);
-  raster.moveTo(0, 0);
-  raster.lineTo(100, 50);
+  painter.setPenColor(0x0000FF);
+  painter.moveTo(0, 0);
+  painter.lineTo(100, 50);
   picture.pictureChanged();
   picture.pictureChanged();
   QCoreApplication::processEvents();
@@ -342,7 +344,7 @@ TEST(PictureWidget, PaintsOnlyChangedPixelsAndDescribesOnlyWhenAsked) {
   EXPECT_EQ(described, 0) << "no one asked";
   EXPECT_EQ(description(), QStringLiteral("leírás 1"));
   EXPECT_EQ(description(), QStringLiteral("leírás 1"));
-  raster.lineTo(0, 50);
+  painter.lineTo(0, 50);
   picture.pictureChanged();
   picture.pictureChanged();
   EXPECT_EQ(described, 1);
