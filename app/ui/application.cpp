@@ -20,9 +20,8 @@
 #include <utility>
 
 #include "common/ui/accessibility.h"
-#include "common/ui/keyboard_rules.h"
 #include "common/ui/ui_support.h"
-#include "common/ui/window_lock.h"
+#include "common/ui/window_rules.h"
 #include "functionlist/ui/function_list_window.h"
 #include "functionsets/ui/load_progress_window.h"
 #include "functionsets/ui/load_windows.h"
@@ -197,8 +196,8 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
           [help = helpWindow_.get()] { showInFront(help); });
   // The save/load window locks the main window itself; the settings and help
   // windows are worked in alone too.
-  lockWhileShown(*settingsWindow_, mainWindow_.get());
-  lockWhileShown(*helpWindow_, mainWindow_.get());
+  makeModal(*settingsWindow_, mainWindow_.get());
+  makeModal(*helpWindow_, mainWindow_.get());
   connect(mainWindow_.get(), &MainWindow::saveLoadRequested, saveLoadWindow_.get(), &SaveLoadWindow::open);
 
   // The help window and its notes report to both of them together. Each
@@ -212,7 +211,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   connect(notesWindow_.get(), &NotesWindow::okePressed, helpWindow_.get(), [info] { info->okePressed(); });
   // While the notes are shown, the help window behind them is see-through and
   // cannot be used.
-  lockWhileShown(*notesWindow_, helpWindow_.get(), graf::kBehindNotesOpacity);
+  makeModal(*notesWindow_, helpWindow_.get(), graf::kBehindNotesOpacity);
 
   // The context menus' "Súgó" opens the help file at the window's topic.
   connect(mainWindow_.get(), &MainWindow::helpRequested, this, &GrafolinApp::openHelp);
