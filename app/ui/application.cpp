@@ -194,8 +194,8 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
           [settings = settingsWindow_.get()] { showInFront(settings); });
   connect(mainWindow_.get(), &MainWindow::helpWindowRequested, helpWindow_.get(),
           [help = helpWindow_.get()] { showInFront(help); });
-  // The save/load window locks the main window itself; the settings and help
-  // windows are worked in alone too.
+  // The settings and help windows are modal over the main window (the
+  // save/load window makes itself so).
   makeModal(*settingsWindow_, mainWindow_.get());
   makeModal(*helpWindow_, mainWindow_.get());
   connect(mainWindow_.get(), &MainWindow::saveLoadRequested, saveLoadWindow_.get(), &SaveLoadWindow::open);
@@ -210,7 +210,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   connect(helpWindow_.get(), &HelpWindow::closed, notesWindow_.get(), [info] { info->helpClosed(); });
   connect(notesWindow_.get(), &NotesWindow::okePressed, helpWindow_.get(), [info] { info->okePressed(); });
   // While the notes are shown, the help window behind them is see-through and
-  // cannot be used.
+  // cannot be used: the notes are modal over it.
   makeModal(*notesWindow_, helpWindow_.get(), graf::kBehindNotesOpacity);
 
   // The context menus' "Súgó" opens the help file at the window's topic.
