@@ -110,7 +110,6 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
                           Qt::WindowCloseButtonHint),
       progress_(&progress),
       saveLoad_(cmd, session, *this, files) {
-  graf::ui::makeModal(*this, mainWindow);
   setObjectName("Ttoltmentablak");
   setWindowTitle(QStringLiteral("Függvény(ek) mentése/töltése"));
   graf::ui::centreOnFirstShow(this);
@@ -166,6 +165,7 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
     std::unique_ptr<QFileDialog> dialog(makeOpenDialog(this));
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
   };
+  graf::ui::makeModal(*this, mainWindow);
 }
 
 // Neither dialog asks before replacing a file or insists that a typed name
