@@ -20,9 +20,8 @@
 #include <utility>
 
 #include "common/ui/accessibility.h"
-#include "common/ui/keyboard_rules.h"
 #include "common/ui/ui_support.h"
-#include "common/ui/window_lock.h"
+#include "common/ui/window_rules.h"
 #include "functionlist/ui/function_list_window.h"
 #include "functionsets/ui/load_progress_window.h"
 #include "functionsets/ui/load_windows.h"
@@ -194,10 +193,10 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
           [settings = settingsWindow_.get()] { showInFront(settings); });
   connect(mainWindow_.get(), &MainWindow::helpWindowRequested, helpWindow_.get(),
           [help = helpWindow_.get()] { showInFront(help); });
-  // The save/load window locks the main window itself; the settings and help
-  // windows are worked in alone too.
-  lockWhileShown(*settingsWindow_, mainWindow_.get());
-  lockWhileShown(*helpWindow_, mainWindow_.get());
+  // The settings and help windows are modal over the main window (the
+  // save/load window makes itself so).
+  makeModal(*settingsWindow_, mainWindow_.get());
+  makeModal(*helpWindow_, mainWindow_.get());
   connect(mainWindow_.get(), &MainWindow::saveLoadRequested, saveLoadWindow_.get(), &SaveLoadWindow::open);
 
   // The help window and its notes report to both of them together. Each
@@ -211,8 +210,8 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   connect(notesWindow_.get(), &NotesWindow::okePressed, helpWindow_.get(), [info] { info->okePressed(); });
   connect(notesWindow_.get(), &NotesWindow::hidden, helpWindow_.get(), [info] { info->notesClosed(); });
   // While the notes are shown, the help window behind them is see-through and
-  // cannot be used.
-  lockWhileShown(*notesWindow_, helpWindow_.get(), graf::kBehindNotesOpacity);
+  // cannot be used: the notes are modal over it.
+  makeModal(*notesWindow_, helpWindow_.get(), graf::kBehindNotesOpacity);
 
   // The context menus' "Súgó" opens the help file at the window's topic.
   connect(mainWindow_.get(), &MainWindow::helpRequested, this, &GrafolinApp::openHelp);

@@ -2,7 +2,6 @@
 #include "functionsets/ui/save_load_window.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,7 @@
 
 #include "common/ui/accessibility.h"
 #include "common/ui/ui_support.h"
-#include "common/ui/window_lock.h"
+#include "common/ui/window_rules.h"
 #include "functionsets/function_set.h"
 #include "functionsets/ui/load_progress_window.h"
 
@@ -92,7 +91,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
   b->setObjectName(name);
   b->setGeometry(geometry);
   b->setEnabled(enabled);
-  b->setAutoDefault(false);
   return b;
 }
 
@@ -108,11 +106,10 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text, QRect ge
 
 SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, graf::SetFilePort& files,
                                LoadProgressWindow& progress, QWidget* mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       progress_(&progress),
       saveLoad_(cmd, session, *this, files) {
-  graf::ui::lockWhileShown(*this, mainWindow);
   setObjectName("Ttoltmentablak");
   setWindowTitle(QStringLiteral("Függvény(ek) mentése/töltése"));
   graf::ui::centreOnFirstShow(this);
@@ -150,8 +147,8 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
 
   connect(saveButton_, &QPushButton::clicked, this, [this] { saveClicked(); });
   connect(loadButton_, &QPushButton::clicked, this, [this] { loadClicked(); });
-  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-  connect(loadOkButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(loadOkButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(loadCancelButton_, &QPushButton::clicked, this, [this] { loadCancelClicked(); });
 
   contextMenu_ = new QMenu(this);
@@ -172,6 +169,7 @@ SaveLoadWindow::SaveLoadWindow(graf::Commands& cmd, graf::LoadSession& session, 
     std::unique_ptr<QFileDialog> dialog(makeOpenDialog(this));
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
   };
+  graf::ui::makeModal(*this, mainWindow);
 }
 
 // Neither dialog asks before replacing a file or insists that a typed name
@@ -205,17 +203,17 @@ QString SaveLoadWindow::loadStatus() const { return loadLabel_->text(); }
 
 bool SaveLoadWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) formActivate();
-  return QWidget::event(event);
+  return QDialog::event(event);
 }
 
 void SaveLoadWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  QDialog::showEvent(event);
   if (!event->spontaneous()) formActivate();
 }
 
-void SaveLoadWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  if (event->isAccepted()) formClose();
+void SaveLoadWindow::done(int result) {
+  formClose();
+  QDialog::done(result);
 }
 
 // Every click into the comment field empties it, not only the first.
@@ -225,7 +223,7 @@ bool SaveLoadWindow::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() == Qt::LeftButton && commentField_->rect().contains(mouse->position().toPoint()))
       commentField_->clear();
   }
-  return QWidget::eventFilter(watched, event);
+  return QDialog::eventFilter(watched, event);
 }
 
 void SaveLoadWindow::formActivate() { saveLoad_.activate(); }
@@ -270,6 +268,6 @@ void SaveLoadWindow::setAckAndDiscardEnabled() {
   loadCancelButton_->setEnabled(true);
 }
 
-void SaveLoadWindow::closeWindow() { close(); }
+void SaveLoadWindow::closeWindow() { accept(); }
 
 }  // namespace graf::ui

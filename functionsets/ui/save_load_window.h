@@ -4,11 +4,11 @@
 // saves the function table with a comment into a ".fv" file and loads one
 // back, with the progress window running while a set is loaded and drawn.
 // The steps are graf::SaveLoad's; the window shows and asks.
-// The user works in it alone: while it is shown the main window is disabled
-// (graf::ui::WindowLock).
+// The user works in it alone: it is modal over the main window, which is
+// disabled while it is shown (graf::ui::makeModal).
+#include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,7 +28,7 @@ namespace graf::ui {
 class Announcer;
 class LoadProgressWindow;
 
-class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
+class SaveLoadWindow : public QDialog, public graf::SaveLoadPort {
   Q_OBJECT
  public:
   // `files` are the set files as the program reaches them; `progress` is
@@ -37,7 +37,7 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
                  LoadProgressWindow& progress, QWidget* mainWindow, QWidget* parent = nullptr);
 
   // Shows, raises and activates the window.
-  void open();
+  void open() override;
 
   // Loads the set in the file `path` by the steps of "Tölt" after its
   // dialog, with the same refusals and messages; the window itself stays as
@@ -74,7 +74,9 @@ class SaveLoadWindow : public QWidget, public graf::SaveLoadPort {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  // However the window closes ("Bezár", "Betöltés OK", a save, Escape, the
+  // close button).
+  void done(int result) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -86,7 +86,7 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Tsugoablak"));
   setWindowTitle(QStringLiteral("Súgó a Grafolin program %1-es verziójához").arg(QString::fromUtf8(graf::kVersion)));
   setFont(graf::ui::programFont());
@@ -289,7 +289,7 @@ bool HelpWindow::event(QEvent* event) {
       break;
     default: break;
   }
-  return QWidget::event(event);
+  return QDialog::event(event);
 }
 
 // Any mouse button pressed on the full stop of the date line.
@@ -297,7 +297,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == dateFullStop &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     fullStopPressed();
-  return QWidget::eventFilter(watched, event);
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace graf::ui

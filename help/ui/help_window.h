@@ -5,9 +5,9 @@
 // the program's history, settings, other notes, shortcuts), "OK", "Képes
 // súgó", and the date line whose full stop is a separate label: a mouse
 // button pressed on it opens the notes window.
+#include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <vector>
 
 #include "help/information_windows.h"
@@ -19,7 +19,7 @@ class QTabWidget;
 
 namespace graf::ui {
 
-class HelpWindow : public QWidget, public graf::HelpWindowPort {
+class HelpWindow : public QDialog, public graf::HelpWindowPort {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 441;

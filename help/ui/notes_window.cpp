@@ -38,7 +38,7 @@ QPainterPath parabola(QPointF vertex, int halfWidth, double divisor) {
 }  // namespace
 
 NotesWindow::NotesWindow(QWidget* owner, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       owner_(owner) {
   setObjectName(QStringLiteral("Textraablak"));
   setWindowTitle(QStringLiteral("Megjegyzések"));
@@ -152,7 +152,7 @@ bool NotesWindow::event(QEvent* event) {
     okButton->setFocus();
   }
   if (event->type() == QEvent::Hide && !event->spontaneous()) emit hidden();
-  return QWidget::event(event);
+  return QDialog::event(event);
 }
 
 }  // namespace graf::ui

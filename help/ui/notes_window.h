@@ -4,8 +4,8 @@
 // the help window's date line: a greeting, a picture, a short note to the
 // user, the line "Designed for Microsoft Windows XP" with a small picture,
 // and "OKÉ", the only way to close it.
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 
 #include "help/information_windows.h"
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace graf::ui {
 
-class NotesWindow : public QWidget, public graf::NotesWindowPort {
+class NotesWindow : public QDialog, public graf::NotesWindowPort {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 313;

@@ -674,8 +674,8 @@ void MainWindow::savePictureTriggered() {
     cmd_.showMessage(graf::MessageType::Error, message.toStdString());
 }
 
-// The save/load, settings and help windows lock the main window while they
-// are shown (graf::ui::WindowLock).
+// The save/load, settings and help windows are modal over the main window,
+// which is disabled while they are shown (graf::ui::makeModal).
 void MainWindow::saveLoadTriggered() { emit saveLoadRequested(); }
 void MainWindow::quitTriggered() { close(); }
 

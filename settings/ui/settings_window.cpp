@@ -2,7 +2,6 @@
 #include "settings/ui/settings_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCompleter>
@@ -144,7 +143,7 @@ QPixmap processorPicture() {
 SettingsWindow::SettingsWindow(graf::Commands& commands, graf::SettingsState& settingsState, QWidget* mainWindow,
                                QuickViewWindow& quickView, MatchingColoursWindow& clashWindow,
                                std::function<int()> currentCpuMhz, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       editor_(commands, settingsState, *this),
       mainWindow_(mainWindow),
       quickView_(&quickView),
@@ -171,7 +170,6 @@ SettingsWindow::SettingsWindow(graf::Commands& commands, graf::SettingsState& se
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
     b->setFlat(true);
-    b->setAutoDefault(false);
     b->installEventFilter(this);  // raised while it has the focus
     b->setStatusTip(hint);
     b->setGeometry(geometry);
@@ -273,7 +271,6 @@ QWidget* SettingsWindow::createGeneralTab() {
   newProcessorButton = new QPushButton(QStringLiteral("Új processzorom van"), page);
   newProcessorButton->setObjectName(QStringLiteral("Button8"));
   newProcessorButton->setGeometry(8, 144, 137, 25);
-  newProcessorButton->setAutoDefault(false);
   newProcessorButton->setStatusTip(QStringLiteral("Erre kattintva újraszámolja a processzor sebességét"));
   connect(newProcessorButton, &QPushButton::clicked, this, &SettingsWindow::newProcessorRequested);
 
@@ -312,7 +309,6 @@ QWidget* SettingsWindow::createColorsTab() {
     auto* b = new QPushButton(QStringLiteral("Egyéni"), rows);
     b->setObjectName(QString::fromLatin1(namesOf(r->setting).button));
     b->setGeometry(272, y, 49, 21);
-    b->setAutoDefault(false);
     b->setStatusTip(QString::fromUtf8(r->hint));
     customButtons_[index(r->setting)] = b;
     const Setting setting = r->setting;
@@ -477,21 +473,21 @@ bool SettingsWindow::event(QEvent* event) {
       editor_.activate();
     }
   }
-  return QWidget::event(event);
+  return QDialog::event(event);
 }
 
-void SettingsWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
+void SettingsWindow::done(int result) {
   editor_.closed();
   // The main window takes over, and its activation applies what was accepted.
   if (mainWindow_ && mainWindow_->isVisible()) {
     mainWindow_->raise();
     mainWindow_->activateWindow();
   }
+  QDialog::done(result);
 }
 
 void SettingsWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  QDialog::showEvent(event);
   // Shown anew, its first activation is always one, wherever the focus was.
   programHadFocus_ = true;
 }
@@ -509,7 +505,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
       static_cast<QPushButton*>(watched)->setFlat(event->type() == QEvent::FocusOut);
   }
-  return QWidget::eventFilter(watched, event);
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace graf::ui

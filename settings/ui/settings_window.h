@@ -5,8 +5,8 @@
 // labels showing the settings in force; OK, "Mégse" and the defaults. The
 // behaviour is the core's SettingsEditor; this window shows and asks.
 #include <QColor>
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ namespace graf::ui {
 class QuickViewWindow;
 class MatchingColoursWindow;
 
-class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
+class SettingsWindow : public QDialog, public graf::SettingsWindowPort {
   Q_OBJECT
  public:
   // `mainWindow` takes over when this window closes; the quick view and the
@@ -85,7 +85,8 @@ class SettingsWindow : public QWidget, public graf::SettingsWindowPort {
 
  protected:
   bool event(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  // However the window closes (OK, "Mégse", Escape, the close button).
+  void done(int result) override;
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

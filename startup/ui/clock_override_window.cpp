@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/ui_support.h"
-#include "common/ui/window_lock.h"
+#include "common/ui/window_rules.h"
 #include "plot/settings.h"
 #include "startup/startup.h"
 
@@ -17,7 +17,7 @@ namespace graf::ui {
 
 ClockOverrideWindow::ClockOverrideWindow(graf::ClockCommands& commands, const graf::Settings& settings,
                                          QWidget* settingsWindow, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       commands_(commands),
       settings_(settings) {
   setObjectName(QStringLiteral("Tfelulbiralasablak"));
@@ -66,9 +66,9 @@ ClockOverrideWindow::ClockOverrideWindow(graf::ClockCommands& commands, const gr
 
   overrideButton = new QPushButton(QStringLiteral("Felülbírálás"), this);
   overrideButton->setObjectName(QStringLiteral("Button1"));
+  // Return in the field presses it too.
   overrideButton->setDefault(true);
   connect(overrideButton, &QPushButton::clicked, this, &ClockOverrideWindow::overrideClicked);
-  connect(clockField, &QLineEdit::returnPressed, this, &ClockOverrideWindow::overrideClicked);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 8, 12, 10);
@@ -82,16 +82,16 @@ ClockOverrideWindow::ClockOverrideWindow(graf::ClockCommands& commands, const gr
   layout->addWidget(overrideButton, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  graf::ui::lockWhileShown(*this, settingsWindow, kDimmedOpacity);
+  graf::ui::makeModal(*this, settingsWindow, kDimmedOpacity);
 }
 
 void ClockOverrideWindow::overrideClicked() {
   if (!isVisible()) return;
-  if (commands_.overrideClock(clockField->text().toStdString(), settings_.soundOn)) close();
+  if (commands_.overrideClock(clockField->text().toStdString(), settings_.soundOn)) accept();
 }
 
 void ClockOverrideWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  QDialog::showEvent(event);
   // The field shows the clock of this run when the window opens (not at
   // every activation, so that a message box over the window keeps the text).
   clockField->setText(QString::number(commands_.clock().cpuMhz));

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The clock-override window, opened by a double-click on the clock in the
-// settings window: the user types a clock of their own. While it is open the
-// settings window is dimmed and disabled.
-#include <QWidget>
+// settings window: the user types a clock of their own. It is modal over the
+// settings window, which is dimmed and disabled while it is open.
+#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ struct Settings;
 
 namespace graf::ui {
 
-class ClockOverrideWindow : public QWidget {
+class ClockOverrideWindow : public QDialog {
   Q_OBJECT
  public:
   // The settings window's opacity while this window is open, of 255.

@@ -5,6 +5,7 @@
 // store, the splash's tick run at once), and every message box answered.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +43,13 @@ using graf::ui::QuickViewWindow;
 using graf::ui::SaveLoadWindow;
 using graf::ui::SettingsWindow;
 using graf::ui::SplashWindow;
+
+// Waits until `window` is the program's active window, its activation
+// handled. (QTest::qWaitForWindowActive counts a modal window as active as
+// soon as the window beneath it, its transient parent, is.)
+inline bool waitUntilActive(QWidget* window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
 
 // A running timer whose ticks come only from the test: its own ticks are
 // held back, so that a busy machine cannot slip one in between two checks.

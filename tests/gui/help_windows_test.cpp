@@ -49,7 +49,7 @@ class HelpWindows : public GuiTest {
     QTest::mousePress(help().dateFullStop, button, Qt::NoModifier, help().dateFullStop->rect().center());
     QTest::mouseRelease(help().dateFullStop, button, Qt::NoModifier, help().dateFullStop->rect().center());
     ASSERT_TRUE(notes().isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&notes()));
+    ASSERT_TRUE(waitUntilActive(&notes()));
   }
 };
 

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <functional>
 
-#include "common/ui/window_lock.h"
+#include "common/ui/window_rules.h"
 #include "functionlist/ui/function_list_window.h"
 #include "functionsets/ui/load_progress_window.h"
 #include "functionsets/ui/save_load_window.h"
@@ -203,6 +203,15 @@ TEST_F(Keyboard, TheWindowBeneathGetsTheKeysBackWhenAWindowOrBoxCloses) {
          openClockOverride();
          QCloseEvent close;
          QCoreApplication::sendEvent(app->clockOverrideWindow().windowHandle(), &close);
+       },
+       [&] { return &app->settingsWindow(); }},
+      {"clock override, a refused clock's box",
+       [&] {
+         openClockOverride();
+         app->clockOverrideWindow().clockField->setText(QStringLiteral("abc"));
+         QTest::keyClick(app->clockOverrideWindow().clockField, Qt::Key_Return);
+         EXPECT_EQ(boxes.take().size(), 1u);
+         EXPECT_FALSE(app->clockOverrideWindow().isVisible());
        },
        [&] { return &app->settingsWindow(); }},
       {"matching colours, Átállít",

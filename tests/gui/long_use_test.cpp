@@ -53,7 +53,7 @@ class LongUse : public GuiTest {
   void settingsOk() {
     SettingsWindow& s = app->settingsWindow();
     key(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    ASSERT_TRUE(waitUntilActive(&s));
     QTest::mouseClick(s.okButton, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !app->settingsState().settingsChanged; }));

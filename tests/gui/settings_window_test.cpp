@@ -51,7 +51,7 @@ class SettingsWindowTest : public GuiTest {
   // F2, and the settings window is the active window.
   void open() {
     key(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    ASSERT_TRUE(waitUntilActive(s));
   }
   // Types a text into a picker as the user does.
   void type(Setting setting, const QString& text) {
@@ -300,7 +300,7 @@ TEST_F(SettingsWindowTest, OpenedWhileTheProgramHasNoFocusShowsTheSettingsInForc
   st().settings.soundOn = true;
   leaveProgram();
   w->findChild<QAction*>(QStringLiteral("Konfig"))->trigger();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+  ASSERT_TRUE(waitUntilActive(s));
   EXPECT_EQ(label(StateLabel::Sound), "Be");
   EXPECT_EQ(label(StateLabel::Clock), "2400 MHz");
 }
@@ -485,7 +485,7 @@ TEST_F(SettingsWindowTest, QuickViewShowsTheChoiceWhenItsModeSaysSo) {
   EXPECT_EQ(picture.pixel(4, 198), qRgb(0, 0, 255));
   EXPECT_EQ(picture.pixel(100, 198), qRgb(0, 0, 0));
   EXPECT_EQ(picture.pixel(20, 176), qRgb(255, 0, 0));  // the linear sample in red
-  EXPECT_TRUE(QTest::qWaitForWindowActive(s));         // the settings window keeps the focus
+  EXPECT_TRUE(waitUntilActive(s));                     // the settings window keeps the focus
 
   click(s->cancelButton);
   EXPECT_FALSE(quick.isVisible());

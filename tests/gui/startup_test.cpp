@@ -247,7 +247,7 @@ class ClockOverrideWindowTest : public GuiTest {
   void open() {
     w->action("Konfig")->trigger();
     app->openClockOverride();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(waitUntilActive(window));
   }
   void press(const QString& text) {
     window->clockField->setText(text);
@@ -353,7 +353,7 @@ TEST_F(ClockOverrideWindowTest, NewProcessorStoresANewMeasurementForTheNextStart
 
 TEST_F(ClockOverrideWindowTest, SettingsWindowsClockControlsChangeOnlyTheStoredClock) {
   key(Qt::Key_F2);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+  ASSERT_TRUE(waitUntilActive(settings));
   EXPECT_EQ(settings->clockLabel->text(), "2400 MHz");
 
   // "Új processzorom van" measures again for the next start.
@@ -364,7 +364,7 @@ TEST_F(ClockOverrideWindowTest, SettingsWindowsClockControlsChangeOnlyTheStoredC
 
   // A double-click on the clock opens the override over the dimmed window.
   QTest::mouseDClick(settings->clockLabel, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(waitUntilActive(window));
   EXPECT_EQ(window->clockField->text(), "2400");
   EXPECT_EQ(qRound(settings->windowOpacity() * 255), 100);
   EXPECT_FALSE(settings->isEnabled());
@@ -375,7 +375,7 @@ TEST_F(ClockOverrideWindowTest, SettingsWindowsClockControlsChangeOnlyTheStoredC
   EXPECT_EQ(clockStore.values[kClockValueName], " 800");
   expectSettingsWindowRestored();
   settings->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+  ASSERT_TRUE(waitUntilActive(settings));
   EXPECT_EQ(settings->clockLabel->text(), "2400 MHz");
   EXPECT_EQ(app->clock().cpuMhz, 2400);
 }

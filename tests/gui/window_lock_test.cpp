@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The one rule for windows that the user works in alone: shown, they disable
-// (and may dim) the window they lock; every way of closing them enables it.
+// The one rule for windows that the user works in alone: shown, the modal
+// dialogs disable (and may dim) the window beneath them; every way of closing
+// them enables it.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -13,7 +16,7 @@
 #include <string>
 
 #include "app/ui/application.h"
-#include "common/ui/window_lock.h"
+#include "common/ui/window_rules.h"
 #include "main/ui/main_window.h"
 #include "tests/gui/gui_fixture.h"
 
@@ -46,7 +49,7 @@ const Way kWays[] = {
 class LockedPair : public ::testing::Test {
  protected:
   QWidget owner;
-  QWidget window{nullptr, Qt::Dialog};
+  QDialog window;
   QPushButton* closeButton = new QPushButton(QStringLiteral("Bezár"), &window);
 
   LockedPair() {
@@ -55,16 +58,20 @@ class LockedPair : public ::testing::Test {
     owner.show();
   }
 
+  // From the window beneath, as the user opens it. (Without a window manager
+  // nobody gives the focus back after a bare hide().)
   void open() {
+    owner.activateWindow();
+    ASSERT_TRUE(waitUntilActive(&owner));
     ui::showInFront(&window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(waitUntilActive(&window));
   }
 };
 
 TEST_F(LockedPair, EveryWayOfClosingEnablesAndUndimsWhatTheWindowLocked) {
-  ui::lockWhileShown(window, &owner, 100);
+  ui::makeModal(window, &owner, 100);
   for (const Way& way : kWays) {
     SCOPED_TRACE(way.name);
     open();
@@ -78,9 +85,9 @@ TEST_F(LockedPair, EveryWayOfClosingEnablesAndUndimsWhatTheWindowLocked) {
 }
 
 TEST_F(LockedPair, TheLockedWindowWaitsForTheLastOfTwoLockingWindows) {
-  QWidget second{nullptr, Qt::Dialog};
-  ui::lockWhileShown(window, &owner);
-  ui::lockWhileShown(second, &owner);
+  QDialog second;
+  ui::makeModal(window, &owner);
+  ui::makeModal(second, &owner);
   open();
   second.show();
   window.close();
@@ -90,8 +97,8 @@ TEST_F(LockedPair, TheLockedWindowWaitsForTheLastOfTwoLockingWindows) {
 }
 
 TEST_F(LockedPair, AChildWindowOfTheLockedWindowStaysUsable) {
-  QWidget child(&owner, Qt::Dialog);
-  ui::lockWhileShown(child, &owner);
+  QDialog child(&owner);
+  ui::makeModal(child, &owner);
   ui::showInFront(&child);
   EXPECT_FALSE(owner.isEnabled());
   EXPECT_TRUE(child.isEnabled());
@@ -101,12 +108,47 @@ TEST_F(LockedPair, AChildWindowOfTheLockedWindowStaysUsable) {
 }
 
 TEST_F(LockedPair, ALockingWindowThatGoesWhileShownLetsGo) {
-  auto* gone = new QWidget(nullptr, Qt::Dialog);
-  ui::lockWhileShown(*gone, &owner);
+  auto* gone = new QDialog;
+  ui::makeModal(*gone, &owner);
   gone->show();
   ASSERT_FALSE(owner.isEnabled());
   delete gone;
   EXPECT_TRUE(owner.isEnabled());
+}
+
+// Return that reaches the dialog from a text field presses no button, though
+// Qt has made the dialog's first button its default; Return on a button
+// presses it; a default the window chose itself is pressed from the field.
+TEST_F(LockedPair, ReturnPressesTheFocusedButtonOnlyUnlessTheWindowChoseADefault) {
+  auto* field = new QLineEdit(&window);
+  field->move(0, 40);
+  int closes = 0;
+  QObject::connect(closeButton, &QPushButton::clicked, [&closes] { ++closes; });
+  ui::makeModal(window, &owner);
+  open();
+  field->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(window.isVisible());
+  closeButton->setFocus();
+  QTest::keyClick(closeButton, Qt::Key_Return);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(window.isVisible());
+
+  QDialog chosen;
+  auto* ok = new QPushButton(QStringLiteral("OK"), &chosen);
+  auto* text = new QLineEdit(&chosen);
+  text->move(0, 40);
+  ok->setDefault(true);
+  int oks = 0;
+  QObject::connect(ok, &QPushButton::clicked, [&oks] { ++oks; });
+  ui::makeModal(chosen, &owner);
+  ui::showInFront(&chosen);
+  ASSERT_TRUE(waitUntilActive(&chosen));
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(oks, 1);
 }
 
 // The program's own windows that are worked in alone, opened from the main
@@ -136,7 +178,7 @@ TEST_F(AloneWindows, SaveLoadSettingsAndHelpLockTheMainWindowUntilClosedAnyWay) 
       ASSERT_TRUE(window.isVisible());
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
       window.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+      ASSERT_TRUE(waitUntilActive(&window));
       EXPECT_FALSE(w->isEnabled());
       EXPECT_TRUE(window.isEnabled());
       way.close(window);
