@@ -29,7 +29,6 @@ class NoSettingsWindows : public SettingsMainPort, public Notifier {
   std::vector<std::string> messages;
   void setSwatchColors(Color, Color, Color, Color) override {}
   void setFunctionListShown(bool) override {}
-  void runPlotCommand() override {}
   void beep() override {}
   void message(MessageType, const std::string& text) override { messages.push_back(text); }
 };

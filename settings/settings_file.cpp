@@ -63,7 +63,8 @@ void readSettingsFile(Commands& cmd, SettingsState& ss, SettingsPorts ports) {
   readSettingsFile(cmd.state().settings, ss, ports, [&cmd](const Settings& read) { cmd.setSettings(read); });
 }
 
-void mainWindowActivated(const PlotState& st, SettingsState& ss, SettingsPorts ports) {
+void mainWindowActivated(Commands& cmd, SettingsState& ss, SettingsPorts ports) {
+  const PlotState& st = cmd.state();
   ss.mainWindowActivated = true;
   for (const SettingRow& row : kSettingRows)
     if (row.preview) ss.quickView.*row.preview = colorOf(row, st.settings);
@@ -76,7 +77,8 @@ void mainWindowActivated(const PlotState& st, SettingsState& ss, SettingsPorts p
   ports.main.setFunctionListShown(st.settings.functionWindowOn);
   paintSwatches(st.settings, ports.main);
   fillRecord(st, ss.record);
-  if (st.flags.plotShown) ports.main.runPlotCommand();
+  // The replot is the plot command itself, as a click on "Mutasd a függvényt!" runs it.
+  if (st.flags.plotShown) cmd.plotCommand();
 
   std::string reason;
   if (!ports.file.write(ss.record, reason)) {

@@ -52,8 +52,6 @@ class SettingsMainPort {
   // Shows or hides the function list window; hiding also unchecks
   // "Függvényablak mutatása".
   virtual void setFunctionListShown(bool shown) = 0;
-  // Runs the plot command as a click on "Mutasd a függvényt!" does.
-  virtual void runPlotCommand() = 0;
 };
 
 struct SettingsPorts {
@@ -86,6 +84,6 @@ inline void settingsCancelled(SettingsState& ss) { ss.settingsChanged = false; }
 // plot is shown and writes the file. A failed write is reported with the file
 // and the reason; the settings stay accepted, and a later activation (not the
 // one that closing the error box brings) tries again.
-void mainWindowActivated(const PlotState& st, SettingsState& ss, SettingsPorts ports);
+void mainWindowActivated(Commands& cmd, SettingsState& ss, SettingsPorts ports);
 
 }  // namespace graf

@@ -221,7 +221,7 @@ class WebProgram : public Notifier,
     Settings settings = st_.settings;
     chooseStepFromStoredClock(settings, clock_);
     cmd_.setSettings(settings);
-    mainWindowActivated(st_, ss_, settingsPorts());
+    mainWindowActivated(cmd_, ss_, settingsPorts());
   }
 
   Commands& cmd() { return cmd_; }
@@ -264,7 +264,6 @@ class WebProgram : public Notifier,
   // --- SettingsMainPort ---
   void setSwatchColors(Color, Color, Color, Color) override {}
   void setFunctionListShown(bool) override {}
-  void runPlotCommand() override { cmd_.plotCommand(); }
 
   // --- SettingsWindowPort: the page's settings dialog ---
   // The page shows the editor's picker texts (settingsJson).
@@ -286,7 +285,7 @@ class WebProgram : public Notifier,
     editor_.closed();
     // The main window becomes active again: it applies and stores what was
     // accepted.
-    mainWindowActivated(st_, ss_, settingsPorts());
+    mainWindowActivated(cmd_, ss_, settingsPorts());
   }
 
   void openSettings() {

@@ -106,8 +106,6 @@ class GrafolinApp::MainSettingsPort : public SettingsMainPort {
       main_.setFunctionListChecked(false);
     }
   }
-  // As "Ábrázol" and a click of "M&utasd a függvényt!" do.
-  void runPlotCommand() override { main_.plot(); }
 
  private:
   MainWindow& main_;
@@ -176,7 +174,7 @@ GrafolinApp::GrafolinApp(ClockPlatform clockPlatform) : commands_(state_, pictur
   mainSettingsPort_ = std::make_unique<MainSettingsPort>(*mainWindow_, *functionListWindow_);
   // Every activation of the main window applies and stores accepted settings.
   connect(mainWindow_.get(), &MainWindow::activated, this,
-          [this] { mainWindowActivated(state_, settingsState_, settingsPorts()); });
+          [this] { mainWindowActivated(commands_, settingsState_, settingsPorts()); });
   // The windows exist after the core and subscribe to what it shows.
   commands_.setFunctionList(functionListWindow_.get());
   loadSession_.setWindows(loadWindows_.get());

@@ -43,7 +43,6 @@ class FakeSettingsIo : public SettingsFilePort, public SettingsMainPort {
                   std::to_string(d));
   }
   void setFunctionListShown(bool shown) override { log.push_back(shown ? "list shown" : "list hidden"); }
-  void runPlotCommand() override { log.push_back("plot"); }
 };
 
 class SettingsFileTest : public ::testing::Test {
@@ -51,6 +50,9 @@ class SettingsFileTest : public ::testing::Test {
   PlotState st;
   SettingsState ss;
   testing::FakeUi ui;
+  Raster pic;
+  LoadSession session{ui};
+  Commands cmd{st, pic, Ports{ui, session}};
   std::vector<std::string> log;
   FakeSettingsIo io{log};
   SettingsPorts ports{io, io, ui};
@@ -158,7 +160,7 @@ TEST_F(SettingsFileTest, ActivationWithoutChangeOnlyCopiesThePreviewColours) {
   st.settings.colorLinear = 1, st.settings.colorQuadratic = 2, st.settings.colorQuadratic2 = 3,
   st.settings.colorAbsolute = 4, st.settings.colorGrid = 5;
   st.flags.plotShown = true;
-  mainWindowActivated(st, ss, ports);
+  mainWindowActivated(cmd, ss, ports);
   EXPECT_EQ(ss.mainWindowActivated, 1);
   EXPECT_EQ(ss.quickView.previewColorLinear, 1u);
   EXPECT_EQ(ss.quickView.previewColorQuadratic, 2u);
@@ -169,6 +171,9 @@ TEST_F(SettingsFileTest, ActivationWithoutChangeOnlyCopiesThePreviewColours) {
 }
 
 TEST_F(SettingsFileTest, AcceptedChangeIsAppliedReplottedAndWritten) {
+  // A function on the picture, drawn in the linear colour in force.
+  cmd.plotCommand({"0", "10", ""}, Kind::Linear);
+  ASSERT_TRUE(ui.dialogs.empty());
   for (const bool plotShown : {true, false}) {
     SCOPED_TRACE(plotShown);
     log.clear();
@@ -178,11 +183,18 @@ TEST_F(SettingsFileTest, AcceptedChangeIsAppliedReplottedAndWritten) {
     st.flags.plotShown = plotShown ? 1 : 0;
     st.settings.functionWindowOn = plotShown ? 1 : 0;
     st.settings.colorAbsolute = 255;
-    mainWindowActivated(st, ss, ports);
-    std::vector<std::string> expected = {plotShown ? "list shown" : "list hidden", "swatches 255 65280 32768 255"};
-    if (plotShown) expected.push_back("plot");
-    expected.push_back("write");
+    st.settings.colorLinear = plotShown ? 0x808000 : 0x008080;
+    const auto pictureBefore = cmd.shown().pictureVersion;
+    mainWindowActivated(cmd, ss, ports);
+    const std::vector<std::string> expected = {
+        plotShown ? "list shown" : "list hidden",
+        "swatches " + std::to_string(st.settings.colorLinear) + " 65280 32768 255", "write"};
     EXPECT_EQ(log, expected);
+    // Shown, the plot is drawn again in the colour in force (y = 10 lies on
+    // row 120); hidden, the picture is left as it was.
+    EXPECT_EQ(cmd.shown().pictureVersion != pictureBefore, plotShown);
+    EXPECT_EQ(pic.pixel(10, 120), 0x808000u);
+    EXPECT_TRUE(ui.dialogs.empty());
     ASSERT_EQ(io.written.size(), 1u);
     EXPECT_EQ(fieldText(io.written[0], Setting::Absolute), "255");
     EXPECT_EQ(ss.settingsChanged, 0);
@@ -193,7 +205,7 @@ TEST_F(SettingsFileTest, AcceptedChangeIsAppliedReplottedAndWritten) {
 TEST_F(SettingsFileTest, FailedWriteIsReportedAndRetriedLater) {
   ss.settingsChanged = true;
   io.writeError = "Nincs több hely az eszközön";
-  mainWindowActivated(st, ss, ports);
+  mainWindowActivated(cmd, ss, ports);
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0],
             error("A beállítások nem menthetők ide: „/home/anna/beallit.ini”\nNincs több hely az eszközön"));
@@ -202,13 +214,13 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndRetriedLater) {
 
   // Closing the box activates the main window: no second attempt then.
   log.clear();
-  mainWindowActivated(st, ss, ports);
+  mainWindowActivated(cmd, ss, ports);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(ui.dialogs.size(), 1u);
 
   // A later activation tries again.
   io.writeError.clear();
-  mainWindowActivated(st, ss, ports);
+  mainWindowActivated(cmd, ss, ports);
   EXPECT_EQ(io.written.size(), 1u);
   EXPECT_EQ(ss.settingsChanged, 0);
   EXPECT_EQ(ss.settingsFileFound, 1);
@@ -221,7 +233,7 @@ TEST_F(SettingsFileTest, WrittenSettingsReadBack) {
   st.settings.optimizeOn = false;
   st.settings.quickViewMode = QuickViewMode::OnChange;
   ss.settingsChanged = true;
-  mainWindowActivated(st, ss, ports);
+  mainWindowActivated(cmd, ss, ports);
   ASSERT_EQ(io.written.size(), 1u);
 
   PlotState next;

@@ -323,7 +323,6 @@ class SettingsFileOf : public SettingsFilePort, public SettingsMainPort {
   }
   void setSwatchColors(Color, Color, Color, Color) override {}
   void setFunctionListShown(bool) override {}
-  void runPlotCommand() override {}
 };
 
 class ReadingTheFile : public SettingsReader {
