@@ -32,7 +32,7 @@ void Commands::clearAll() {
   clearFunctions();
   fillFields("", "", "");
   st_.view.reset();
-  setZoomText(zoomText(st_.view.zoomFactor));
+  zoomChanged();
 }
 
 // Removes every function from the table, the list and the picture; the

@@ -49,10 +49,7 @@ void Commands::showReadout(bool shown) {
   shownChanged(ShownReadout);
 }
 
-void Commands::setZoomText(const std::string& text) {
-  shown_.zoomText = text;
-  shownChanged(ShownZoom);
-}
+void Commands::zoomChanged() { shownChanged(ShownZoom); }
 
 void Commands::setPictureCursor(PictureCursor cursor) {
   shown_.cursor = cursor;

@@ -162,7 +162,8 @@ class Commands {
   void setDeleteLastEnabled(bool enabled);
   // The read-out shows the view's texts, or is empty.
   void showReadout(bool shown);
-  void setZoomText(const std::string& text);
+  // The view's zoom factor changed: the window shows its label anew.
+  void zoomChanged();
   void setPictureCursor(PictureCursor cursor);
   void pictureChanged();
   void redraw();

@@ -47,7 +47,7 @@ void Commands::zoomStep() {
   }
   clearPicture();
   st_.view.zoomStep();
-  setZoomText(zoomText(st_.view.zoomFactor));
+  zoomChanged();
   plotRoutine();
 }
 
@@ -62,7 +62,7 @@ void Commands::wheelTurn(bool up, WheelModifiers mods) {
       st_.view.zoomIn();
     else
       st_.view.zoomOut();
-    setZoomText(zoomText(st_.view.zoomFactor));
+    zoomChanged();
     redraw();
   }
   if (st_.view.wheelScrolls) {
@@ -94,7 +94,7 @@ void Commands::showView(int zoom, int stepsRight, int stepsUp) {
   v.zoomFactor = zoom;
   v.panX = panX;
   v.panY = panY;
-  setZoomText(zoomText(zoom));
+  zoomChanged();
   setCaption(kPlotCaption);
   plotRoutine();
 }

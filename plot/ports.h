@@ -49,7 +49,7 @@ std::string zoomText(int zoom);
 // What the main window shows, as the commands last wrote it. The window
 // shows it; the user's typing in the fields and clicks of the kind options
 // are told to the commands, so that it always matches the window. What the
-// view already holds (the wheel direction, the read-out's texts) is read
+// view already holds (the wheel direction, the read-out's texts, the zoom) is read
 // from it, not copied.
 struct MainWindowShown {
   explicit MainWindowShown(const View& view) : view_(&view) {}
@@ -60,7 +60,6 @@ struct MainWindowShown {
   std::string countText = "Függvények száma: 0";  // status bar panel 2
   bool deleteLastEnabled = false;                 // "Utolsó fv törlése": the button and its action
   bool readoutShown = false;                      // the read-out shows the view's texts, else it is empty
-  std::string zoomText = ::graf::zoomText(1);
   PictureCursor cursor = PictureCursor::Arrow;
   int repeatInterval = 50;  // the repeat timer of the pan buttons, in ms
   int pictureVersion = 0;   // counts the changes of the picture's pixels
@@ -72,6 +71,8 @@ struct MainWindowShown {
   std::string readoutX() const { return readoutShown ? view_->cursorXText : std::string(); }
   std::string readoutY() const { return readoutShown ? view_->cursorYText : std::string(); }
   bool wheelVertical() const { return view_->wheelVertical; }
+  // The zoom label: the view's zoom factor as "1x", "2x", "4x" or "8x".
+  std::string zoomText() const { return ::graf::zoomText(view_->zoomFactor); }
 
  private:
   const View* view_;

@@ -337,7 +337,7 @@ class WebProgram : public Notifier,
     j += ",\"countText\":" + jsonText(s.countText);
     j += ",\"deleteLastEnabled\":" + jsonBool(s.deleteLastEnabled);
     j += ",\"readoutX\":" + jsonText(s.readoutX()) + ",\"readoutY\":" + jsonText(s.readoutY());
-    j += ",\"zoomText\":" + jsonText(s.zoomText);
+    j += ",\"zoomText\":" + jsonText(s.zoomText());
     j += ",\"cross\":" + jsonBool(s.cursor == PictureCursor::Cross);
     j += ",\"wheelVertical\":" + jsonBool(s.wheelVertical());
     j += ",\"repeatInterval\":" + std::to_string(s.repeatInterval);

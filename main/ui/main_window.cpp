@@ -257,7 +257,7 @@ void MainWindow::createControls() {
   zoomButton_ = makeButton(this, "BitBtn2", QString(), {88, 192, 25, 25}, QStringLiteral("Nagyítás"));
   zoomButton_->setIcon(magnifierIcon());
   zoomButton_->setIconSize(QSize(16, 16));
-  zoomLabel_ = makeLabel(this, "Label5", QString::fromStdString(cmd_.shown().zoomText), 72, 200);
+  zoomLabel_ = makeLabel(this, "Label5", QString::fromStdString(cmd_.shown().zoomText()), 72, 200);
   // The buttons that show glyphs or digits are read out by their hints.
   for (QPushButton* b :
        {numbersButton_, panUpButton_, panLeftButton_, centreButton_, panRightButton_, panDownButton_, zoomButton_})
@@ -539,7 +539,7 @@ void MainWindow::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
   if (parts & graf::ShownCount) setCountPanel(s.countText);
   if (parts & graf::ShownDeleteLast) setDeleteLastEnabled(s.deleteLastEnabled);
   if (parts & graf::ShownReadout) setReadout(s.readoutX(), s.readoutY());
-  if (parts & graf::ShownZoom) setZoomLabel(s.zoomText);
+  if (parts & graf::ShownZoom) setZoomLabel(s.zoomText());
   if (parts & graf::ShownCursor) setPictureCursor(s.cursor);
   if (parts & graf::ShownWheel) setWheelDirectionVertical(s.wheelVertical());
   if (parts & graf::ShownRepeat) setRepeatInterval(s.repeatInterval);
@@ -547,7 +547,7 @@ void MainWindow::shownChanged(const graf::MainWindowShown& s, unsigned parts) {
   // The result of a plot, a load, a deletion or a clearing (each of them
   // shows the count anew), and a new zoom, are told to a screen reader.
   if (parts & graf::ShownCount) announce(s.caption + ". " + s.countText);
-  if ((parts & graf::ShownZoom) && zoomLabel_->text() != zoomBefore) announce("Nagyítás: " + s.zoomText);
+  if ((parts & graf::ShownZoom) && zoomLabel_->text() != zoomBefore) announce("Nagyítás: " + s.zoomText());
 }
 
 // Said once the command has run to its end, and only to the window in front:

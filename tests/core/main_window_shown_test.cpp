@@ -22,7 +22,7 @@ void expectWindowShowsRecord(const FakeUi& ui, const MainWindowShown& s) {
   EXPECT_EQ(ui.deleteLastEnabled, s.deleteLastEnabled);
   EXPECT_EQ(ui.readoutX, s.readoutX());
   EXPECT_EQ(ui.readoutY, s.readoutY());
-  EXPECT_EQ(ui.zoomLabel, s.zoomText);
+  EXPECT_EQ(ui.zoomLabel, s.zoomText());
   EXPECT_EQ(ui.cursor, s.cursor);
   EXPECT_EQ(ui.wheelVertical, s.wheelVertical());
   EXPECT_EQ(ui.repeatInterval, s.repeatInterval);

@@ -105,7 +105,7 @@ class FakeUi : public MainWindowListener, public Notifier, public FunctionListPo
       readoutX = s.readoutX();
       readoutY = s.readoutY();
     }
-    if (parts & ShownZoom) zoomLabel = s.zoomText;
+    if (parts & ShownZoom) zoomLabel = s.zoomText();
     if (parts & ShownCursor) cursor = s.cursor;
     if (parts & ShownWheel) wheelVertical = s.wheelVertical();
     if (parts & ShownRepeat) repeatInterval = s.repeatInterval;
